@@ -1,0 +1,61 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// A file or folder reference by path; a default-made one is "none".
+// Every operation answers honestly whether it worked.
+class FolderItem {
+ public:
+  FolderItem() = default;
+  explicit FolderItem(std::filesystem::path path) : path_(std::move(path)) {}
+
+  bool IsNone() const { return path_.empty(); }
+  const std::filesystem::path& Path() const { return path_; }
+  std::string Name() const;  // UTF-8
+  FolderItem Child(const std::string& name) const;
+  FolderItem Parent() const;
+
+  bool Exists() const;     // does not follow a dangling link into "exists"
+  bool IsFolder() const;
+  bool Delete() const;     // a file, or an empty folder
+  bool MoveTo(const FolderItem& destination) const;  // rename into place
+
+  // Reads the whole file as bytes, without conversion.
+  bool ReadAll(std::string& out) const;
+  // Creates or truncates the file and writes the bytes; checks every write,
+  // the flush and the close.
+  bool WriteAll(const std::string& bytes) const;
+  // Creates a new file that must not exist yet (mode 0600), writes the bytes,
+  // flushes them to the disk and closes it; false on any failure.
+  bool CreateExclusive(const std::string& bytes) const;
+
+  // Mac type and creator, kept best-effort as user extended attributes
+  // ("user.skerrivan.type", "user.skerrivan.creator"). Empty when absent.
+  std::string MacType() const;
+  std::string MacCreator() const;
+  bool SetMacType(const std::string& code) const;
+  bool SetMacCreator(const std::string& code) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Exchanges the contents of two files in one step (renameat2 with
+// RENAME_EXCHANGE): afterwards each name holds the other's former content.
+// False, with both files unchanged, when the exchange is not possible.
+bool ExchangeFiles(const FolderItem& a, const FolderItem& b);
+
+namespace platform {
+
+// The user's preferences folder: $XDG_CONFIG_HOME or ~/.config, created if missing.
+FolderItem PreferencesFolder();
+// "Resources" in the parent of the folder holding the executable.
+FolderItem ResourcesFolder();
+// The folder where a shadow of `target` is made: the target's own folder.
+FolderItem TemporaryFolderFor(const FolderItem& target);
+
+// Overrides, for tests (an empty path restores the default).
+void SetPreferencesFolder(const std::filesystem::path& path);
+void SetResourcesFolder(const std::filesystem::path& path);
+
+}  // namespace platform

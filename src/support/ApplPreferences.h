@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Files.h"
+
+// All settings in one byte string addressed by 1-based position, restored from
+// and saved to the preference file ("00" + the string).
+class ApplPreferences {
+ public:
+  ApplPreferences(const std::string& fileName, const std::string& fileCreator);
+  virtual ~ApplPreferences() = default;
+
+  // Writes the file when the string changed. Answers the safe replacement's
+  // status: 2 written, -4 the write failed and the old file was kept, 0 nothing
+  // written (unchanged, or no file could be named).
+  virtual int Save();
+  virtual void Restore();
+  virtual void SetData(const std::string& s);
+  virtual std::string GetData();
+  virtual std::string VersionInfo();
+  virtual std::string GetPartData(int pos, int len);
+  virtual void SetPartData(const std::string& s, int pos);
+  virtual bool DefaultData(const std::string& defaults);
+  virtual void SetPartInteger(int value, int pos, int digits);
+  virtual int GetPartInteger(int pos, int digits);
+  virtual void SetPartBoolean(bool b, int pos);
+  virtual bool GetPartBoolean(int pos);
+  virtual std::string GetTailData(int pos);
+  virtual void SetTailData(const std::string& s, int pos);
+  virtual Color GetPartColor(int pos);
+  virtual void SetPartColor(Color c, int pos);
+  virtual void SetSaveMode(int mode);
+
+ protected:
+  virtual void MacRestore();
+  virtual int MacSave();
+  virtual FolderItem MacFileMake(bool create);
+  virtual FolderItem WinFileMake(bool create);
+  virtual void WinSave() {}
+  virtual void WinRestore() {}
+
+  std::string FileName;
+  std::string FileCreator;
+  std::string ItsData;
+  std::string SavedData;
+  int SaveMode = 0;
+};
