@@ -56,6 +56,9 @@ class Picture {
   // Rebuilt lazily after a change, so drawing an unchanged sprite sheet costs
   // no conversion.
   const QImage& DrawSource() const;
+  // Whether every pixel of DrawSource covers fully or not at all (no blending
+  // needed), as for a sprite sheet with transparent white. Checked once per change.
+  bool SourceAlphaIsBinary() const;
 
   // Bumped whenever the pixels, the flag or the mask change.
   void Touch() { ++revision_; }
@@ -71,5 +74,9 @@ class Picture {
   std::unique_ptr<Graphics> graphics_;
   unsigned revision_ = 0;
   mutable unsigned sourceRevision_ = ~0u;
+  mutable unsigned sourceMaskRevision_ = ~0u;
+  mutable bool binaryAlpha_ = false;
+  mutable unsigned binaryRevision_ = ~0u;
+  mutable unsigned binaryMaskRevision_ = ~0u;
   mutable QImage source_;
 };

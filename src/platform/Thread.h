@@ -52,5 +52,7 @@ class CooperativeThread {
 
  private:
   std::unique_ptr<Body> body_;
+  std::unique_ptr<Body> retired_;  // a body killed from inside itself, freed once it has yielded
   std::unique_ptr<QTimer> driver_;
+  bool resuming_ = false;
 };

@@ -72,5 +72,5 @@ class PeriodicTimer : public TimerControl {
   int ItsSuspendCounter = 0;
 
  private:
-  void RunStep(double now);
+  double RunStep(double now);  // answers the time after the step
 };

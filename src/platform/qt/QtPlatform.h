@@ -59,6 +59,7 @@ class QtKeyboard : public QObject, public KeyboardState {
 class CanvasWidget : public QWidget, public CanvasHost {
  public:
   CanvasWidget(CanvasControl& control, QWidget* parent);
+  ~CanvasWidget() override;
   CanvasControl& Control() { return control_; }
 
   void RequestRepaint() override;
@@ -73,6 +74,9 @@ class CanvasWidget : public QWidget, public CanvasHost {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // Keep the control's position and size those of the widget.
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   CanvasControl& control_;

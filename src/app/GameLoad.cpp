@@ -1,0 +1,58 @@
+#include "app/GameLoad.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "assets/Pictures.h"
+
+void GameLoad::SetValue(int v) {
+  ItsValue = v;
+  if (!IsDisplayEnable) return;
+  PaintOffscreen();
+  RefreshPicture(false);
+}
+
+void GameLoad::SetEnable(bool b) {
+  IsDisplayEnable = b;
+  PaintOffscreen();
+  RefreshPicture(false);
+}
+
+bool GameLoad::RefEnable() { return IsDisplayEnable; }
+
+void GameLoad::Initialize() {
+  IsDisplayEnable = false;
+  ItsDisplayStatus = -1;
+  ItsValue = 0;
+}
+
+void GameLoad::OffscreenCreated() {
+  OffscreenGraphics->PenWidth = 1;
+  OffscreenGraphics->PenHeight = 1;
+}
+
+void GameLoad::PaintOffscreen() {
+  if (!OffscreenGraphics) return;
+  Graphics& g = *OffscreenGraphics;
+  if (!IsDisplayEnable) {
+    if (ItsDisplayStatus != 0) {
+      g.DrawPicture(LoadPict(), 0, 0, 50, 20, 0, 0, 50, 20);
+      ItsDisplayStatus = 0;
+    }
+    return;
+  }
+  if (ItsDisplayStatus == 1) {
+    g.ForeColor = 0x0000FF;
+    g.DrawLine(10, 10, 45, 10);
+  } else {
+    g.DrawPicture(LoadPict(), 0, 0, 50, 20, 0, 20, 50, 20);
+    ItsDisplayStatus = 1;
+  }
+  if (ItsValue != 0) {
+    // Widened before the sum, so that the most negative value cannot overflow.
+    const long long a = std::llabs(static_cast<long long>(ItsValue));
+    const int length = static_cast<int>(std::min((a + 2) * 3 / 10, 36LL));
+    g.ForeColor = ItsValue > 0 ? 0x00FF00 : 0xFF0000;
+    g.DrawLine(10, 10, 9 + length, 10);
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "support/OffscreenCanvas.h"
+
+// The load gauge of the strip (50 x 20): how much of the step interval the
+// last step used, drawn only while the gauge is switched on.
+class GameLoad : public OffscreenCanvas {
+ public:
+  virtual void SetValue(int v);
+  virtual void SetEnable(bool b);
+  virtual bool RefEnable();
+
+  int RefValue() const { return ItsValue; }
+  int RefDisplayStatus() const { return ItsDisplayStatus; }
+
+ protected:
+  void PaintOffscreen() override;
+  void Initialize() override;
+  void OffscreenCreated() override;
+
+  int ItsValue = 0;
+  bool IsDisplayEnable = false;
+  int ItsDisplayStatus = -1;
+};

@@ -1,0 +1,216 @@
+#include "app/Menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+
+namespace {
+
+QPointer<Menu> theInstance;
+
+bool IsTitleOrSeparator(const QAction* a) { return a->isSeparator() || a->menu() != nullptr; }
+
+void CollectItems(const QWidget* menu, std::vector<QAction*>& out) {
+  for (QAction* a : menu->actions()) {
+    if (QMenu* sub = a->menu()) {
+      CollectItems(sub, out);
+    } else if (!a->isSeparator()) {
+      out.push_back(a);
+    }
+  }
+}
+
+QAction* Find(const QWidget* menu, const QString& name, int index) {
+  for (QAction* a : menu->actions()) {
+    if (a->objectName() == name && (index < 0 || a->property("itemIndex").toInt() == index)) return a;
+    if (QMenu* sub = a->menu()) {
+      if (QAction* found = Find(sub, name, index)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Menu* Menu::Instance() {
+  if (!theInstance) theInstance = new Menu();
+  return theInstance.data();
+}
+
+void Menu::ReleaseInstance() {
+  if (theInstance && !theInstance->parent()) delete theInstance.data();
+  theInstance = nullptr;
+}
+
+Menu::Menu() {
+  setObjectName("Menu");
+  // Shortcuts act from every window of the program (the help window's
+  // close item included); a modal dialog still blocks them.
+  Untitled1();
+  Untitled2();
+  Untitled3();
+  Untitled4();
+}
+
+Menu::~Menu() = default;
+
+QMenu* Menu::AddTitle(const char* name, const char* text) {
+  QMenu* m = addMenu(QString::fromUtf8(text));
+  m->setObjectName(QString::fromUtf8(name));
+  m->menuAction()->setObjectName(QString::fromUtf8(name));
+  m->menuAction()->setProperty("autoEnable", true);
+  connect(m, &QMenu::aboutToShow, this, [this] { EnableMenuItems(); });
+  return m;
+}
+
+QAction* Menu::AddItem(QMenu* menu, const char* name, const char* text, const char* shortcut, bool autoEnable,
+                       int index) {
+  QAction* a = new QAction(QString::fromUtf8(text), menu);
+  a->setObjectName(QString::fromUtf8(name));
+  a->setProperty("autoEnable", autoEnable);
+  if (index >= 0) a->setProperty("itemIndex", index);
+  if (shortcut[0] != '\0') {
+    a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    a->setShortcutContext(Qt::ApplicationShortcut);
+  }
+  a->setEnabled(autoEnable);
+  menu->addAction(a);
+  connect(a, &QAction::triggered, this, [this, a] { Choose(a); });
+  return a;
+}
+
+QAction* Menu::AddSeparator(QMenu* menu, const char* name) {
+  QAction* a = menu->addSeparator();
+  a->setObjectName(QString::fromUtf8(name));
+  a->setProperty("autoEnable", true);
+  return a;
+}
+
+void Menu::Untitled1() {
+  QMenu* m = AddTitle("UntitledMenu5", "ファイル");
+  AddItem(m, "FileClose", "閉じる", "Ctrl+W", false);
+  AddSeparator(m, "UntitledMenu6");
+  QAction* quit = AddItem(m, "FileQuit", "終了", "Ctrl+Q", true);
+  quit->setMenuRole(QAction::QuitRole);
+}
+
+void Menu::Untitled2() {
+  QMenu* m = AddTitle("UntitledMenu3", "編集");
+  AddItem(m, "EditUndo", "取り消し", "Ctrl+Z", false);
+  AddSeparator(m, "UntitledMenu4");
+  AddItem(m, "EditCut", "カット", "Ctrl+X", false);
+  AddItem(m, "EditCopy", "コピー", "Ctrl+C", false);
+  AddItem(m, "EditPaste", "ペースト", "Ctrl+V", false);
+  AddItem(m, "EditClear", "消去", "", false);
+}
+
+void Menu::Untitled3() {
+  QMenu* m = AddTitle("UntitledMenu1", "ゲーム");
+  AddItem(m, "GameMenuStart", "開始", "Ctrl+T", false);
+  AddItem(m, "GameMenuEasy", "弱虫モード", "", false);
+  AddSeparator(m, "UntitledMenu2");
+  AddItem(m, "GameMenuConfig", "操作キーの設定...", "", false);
+  AddItem(m, "GameMenuOpening", "オープニング", "", false);
+  QMenu* sound = m->addMenu(QString::fromUtf8("効果音"));
+  sound->setObjectName("GameMenuSound");
+  sound->menuAction()->setObjectName("GameMenuSound");
+  sound->menuAction()->setProperty("autoEnable", true);
+  connect(sound, &QMenu::aboutToShow, this, [this] { EnableMenuItems(); });
+  static const char* const kVolumeTexts[10] = {"■■■■■■■■■", "■■■■■■■■", "■■■■■■■", "■■■■■■", "■■■■■",
+                                               "■■■■",       "■■■",       "■■",       "■",       "消音"};
+  for (int i = 0; i <= 9; ++i) AddItem(sound, "GameMenuSoundVol", kVolumeTexts[i], "", false, i);
+  AddSeparator(m, "UntitledSeparator");
+  AddItem(m, "GameMenuThread", "高速処理", "", false);
+  AddItem(m, "GameMenuLoad", "負荷表示", "", false);
+  for (QAction* a : m->actions()) {
+    if (!a->isSeparator() && !a->menu()) a->setCheckable(true);
+  }
+  for (QAction* a : sound->actions()) a->setCheckable(true);
+}
+
+void Menu::Untitled4() {
+  QMenu* m = AddTitle("UntitledMenu0", "help");
+  QAction* about = AddItem(m, "AppleAbout", "Skerrivanについて...", "", true);
+  about->setMenuRole(QAction::AboutRole);
+  AddItem(m, "HelpApp", "Skerrivanの説明...", "", true);
+}
+
+QAction* Menu::FindItem(const std::string& name, int index) const {
+  return Find(this, QString::fromStdString(name), index);
+}
+
+QMenu* Menu::FindMenu(const std::string& name) const {
+  QAction* a = FindItem(name);
+  return a ? a->menu() : nullptr;
+}
+
+std::vector<QAction*> Menu::AllItems() const {
+  std::vector<QAction*> out;
+  CollectItems(this, out);
+  return out;
+}
+
+void Menu::AddHandler(Scope scope, const std::string& name, Handler handler) {
+  bindings_.push_back({scope, name, std::move(handler)});
+}
+
+void Menu::RemoveHandlers(Scope scope) {
+  std::erase_if(bindings_, [scope](const Binding& b) { return b.scope == scope; });
+}
+
+bool Menu::HasHandler(const std::string& name) const {
+  return std::any_of(bindings_.begin(), bindings_.end(), [&](const Binding& b) { return b.name == name; });
+}
+
+void Menu::AddEnablingHook(Scope scope, std::function<void()> hook) { hooks_.push_back({scope, std::move(hook)}); }
+
+void Menu::RemoveEnablingHooks(Scope scope) {
+  std::erase_if(hooks_, [scope](const Hook& h) { return h.scope == scope; });
+}
+
+void Menu::EnableMenuItems() {
+  if (inPass_) return;
+  inPass_ = true;
+  const std::vector<QAction*> items = AllItems();
+  for (QAction* a : items) {
+    if (!a->property("autoEnable").toBool()) a->setEnabled(false);
+  }
+  // The window's hook first, then the application's: they touch different items.
+  for (Scope scope : {Scope::Window, Scope::Application}) {
+    for (const Hook& h : hooks_) {
+      if (h.scope == scope && h.hook) h.hook();
+    }
+  }
+  for (QAction* a : items) {
+    if (a->property("autoEnable").toBool()) a->setEnabled(HasHandler(a->objectName().toStdString()));
+  }
+  inPass_ = false;
+}
+
+bool Menu::Choose(QAction* item) {
+  if (!item || IsTitleOrSeparator(item)) return false;
+  // The state may have moved since the menus were last looked at.
+  EnableMenuItems();
+  if (!item->isEnabled()) return false;
+  const std::string name = item->objectName().toStdString();
+  const int index = item->property("itemIndex").isValid() ? item->property("itemIndex").toInt() : -1;
+  for (Scope scope : {Scope::Window, Scope::Application}) {
+    // A copy: a handler may bind or unbind (a window closing).
+    const std::vector<Binding> bindings = bindings_;
+    for (const Binding& b : bindings) {
+      if (b.scope == scope && b.name == name && b.handler && b.handler(index)) {
+        // Check marks and titles follow the command at once.
+        if (theInstance == this) EnableMenuItems();
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+QAction* GameMenuSoundVol(int index) {
+  if (index < 0 || index > 9) return nullptr;
+  return Menu::Instance()->FindItem("GameMenuSoundVol", index);
+}
+
+QAction* FileClose() { return Menu::Instance()->FindItem("FileClose"); }

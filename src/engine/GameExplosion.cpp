@@ -1,0 +1,44 @@
+#include "engine/GameExplosion.h"
+
+#include <cmath>
+
+#include "engine/Numeric.h"
+#include "platform/Random.h"
+#include "support/App.h"
+
+namespace {
+constexpr int kSoundPriority = 5;
+}
+
+void GameExplosion::GameSetup() {
+  ExplosionSetup();
+  GameReset();
+}
+
+void GameExplosion::GameTrigger(double x, double y) {
+  if (ItsPhase >= kTriggered) return;
+  if (ItsSound) App()->ItsSoundPlayer->PushQueue(ItsSound, kSoundPriority);
+  ItsPosX = ToInt(x) - ItsWidth / 2;
+  ItsPosY = ToInt(y) - ItsHeight / 2;
+  const double r = Rnd();
+  ItsRandom = static_cast<int>(std::floor(r * 400.0)) % 4;
+  ItsPhase = kTriggered;
+}
+
+void GameExplosion::DrawExplosion(Graphics& g) {
+  if (ItsPhase < 0) return;
+  g.DrawPicture(ItsPicture, ItsPosX, ItsPosY, ItsWidth, ItsHeight, FrameColumn() * ItsWidth, FrameRow() * ItsHeight,
+                ItsWidth, ItsHeight);
+}
+
+bool GameExplosion::GameStep() {
+  if (ItsPhase < kTriggered) return true;
+  if (ItsPhase < kLastFrame) {
+    ++ItsPhase;
+    return false;
+  }
+  ItsPhase = kIdle;
+  return true;
+}
+
+void GameExplosion::GameReset() { ItsPhase = kIdle; }

@@ -1,0 +1,268 @@
+// The playing field's step: the phase machine, the start and end of a game,
+// the title and selector commands, the status-panel data and the score.
+#include <algorithm>
+
+#include "assets/GameSoundsModule.h"
+#include "assets/Sounds.h"
+#include "engine/GameExplosion.h"
+#include "engine/GameField.h"
+#include "engine/GameObjBase.h"
+#include "engine/GameObjBeam.h"
+#include "engine/GameObjEnemy.h"
+#include "engine/GameObjFighter.h"
+#include "engine/GameObjGift.h"
+#include "engine/GameScenario.h"
+#include "engine/GameSelector.h"
+#include "engine/GameShell.h"
+#include "engine/WaitingCounter.h"
+#include "platform/Clock.h"
+#include "platform/Error.h"
+#include "support/App.h"
+
+namespace {
+constexpr double kOneSecond = 1'000'000.0;
+constexpr int kLogoTop = 48;
+}  // namespace
+
+void GameField::GameStep() {
+  // The window hands these over before the first step; without them the
+  // step cannot run (the design's nil-object error).
+  if (ItsGamePanel == nullptr || ItsGameScore == nullptr) {
+    FatalError("GameField.GameStep: SetGamePanel was not called");
+  }
+  switch (GamePhase) {
+    case 0:  // start-up wait: at least 6 steps, at most 30, one second since Initialize
+      if (GameSubPhase < 5) {
+        GameSubPhase = GameSubPhase + 1;
+      } else if (GameSubPhase < 30) {
+        if (Microseconds() > TotalStartTime + kOneSecond) {
+          GameSubPhase = 30;
+        } else {
+          GameSubPhase = GameSubPhase + 1;
+        }
+      } else {
+        App()->ItsSoundPlayer->PushQueue(OpeningSound, 8);
+        GamePhase = 1;
+        GameSubPhase = 0;
+        if (StatusChanged) StatusChanged();
+        if (TimerSync) TimerSync();
+        PanelInfoUpdated = true;
+        DisplayUpdated = true;
+      }
+      break;
+
+    case 1:  // title and area selection
+      if (GameSubPhase == 0) {
+        if (TitleLogoPosition > kLogoTop) {
+          TitleLogoPosition = TitleLogoPosition - 1;
+        } else {
+          App()->ItsSoundPlayer->PushQueue(KnockSound, 8);
+          GameSubPhase = ItsOpeningMode;
+        }
+        DisplayUpdated = true;
+      }
+      if (StartRequest) {
+        SetMouseCursorHidden(true);
+        TitleLogoPosition = kLogoTop;
+        ScoreReset();
+        EndStatus = 0;
+        GamePhase = 2;
+        GameSubPhase = 0;
+        ItsGameScore->SetStatus(2);
+        if (StatusChanged) StatusChanged();
+        PanelInfoUpdated = true;
+        DisplayUpdated = true;
+        StartRequest = false;
+      }
+      break;
+
+    case 2:  // start-of-game display
+      if (GameSubPhase == 0) {
+        PhaseStartTime = Microseconds();
+        ItsGameScenario = ItsGameSelector->GetScenario();
+        ItsGameSelector->GameStart();
+        ItsObjBase->SetScenario(ItsGameScenario);
+        ItsGameScenario->GameReset();
+        for (auto& shell : ItsShell) {
+          shell->GameReset();
+          shell->SetPowerLevel(ItsDifficultyLevel, GameLuckyMode);
+        }
+        GameSubPhase = 1;
+      } else if (Microseconds() > PhaseStartTime + kOneSecond || GameSubPhase > 40) {
+        ItsObjFighter->GameActive();
+        ItsObjBase->GameActive();
+        DisplayUpdated = true;
+        GamePhase = 3;
+        GameSubPhase = 0;
+      } else {
+        GameSubPhase = GameSubPhase + 1;
+      }
+      break;
+
+    case 3:
+      StepPlay();
+      break;
+
+    case 4:  // end wait
+      if (ItsWaitingCounter->CounterTest()) {
+        GamePhase = 5;
+        GameSubPhase = 0;
+      }
+      break;
+
+    case 5:  // tear-down
+      ItsGameScenario->GameEnd();
+      for (auto& shell : ItsShell) shell->GameReset();
+      for (auto& beam : ItsObjBeam) beam->GameReset();
+      ItsObjGift->GameReset();
+      ItsObjFighter->GameReset();
+      ItsObjBase->GameReset();
+      ItsGameScenario = nullptr;
+      if (ItsGameSelector->GameEnd(ItsGameScore->GetScore(), EndStatus, ItsDifficultyLevel)) {
+        ItsRecordUpdated = true;
+      }
+      GamePhase = 1;
+      GameSubPhase = 2;
+      ItsGameScore->SetStatus(1);
+      if (StatusChanged) StatusChanged();
+      SetMouseCursorHidden(false);
+      PanelInfoUpdated = true;
+      DisplayUpdated = true;
+      break;
+
+    default:  // -1, loading: nothing
+      break;
+  }
+
+  if (PanelInfoUpdated) {
+    PanelInfoUpdated = false;
+    ItsGamePanel->SetInfo(std::min(GamePhase, 2), PanelInfoLife, PanelInfoRepair, PanelInfoShield,
+                          PanelInfoGift);
+  }
+  if (DisplayUpdated) {
+    DisplayUpdated = false;
+    PaintOffscreen();
+    RefreshPicture(false);
+  }
+}
+
+void GameField::StepPlay() {
+  ItsGameScenario->GameStep();
+
+  // Moves. The enemy bound is read again before every pass: the scenario and
+  // launchers may change the table.
+  for (auto& shell : ItsShell) shell->GameMove();
+  for (int i = 0; i <= ItsObjEnemyBound; ++i) ItsObjEnemy[i]->GameMove();
+  ItsObjGift->GameMove();
+  for (auto& beam : ItsObjBeam) beam->GameMove();
+  ItsObjFighter->GameMove();
+  ItsObjBase->GameMove();
+
+  CollisionTest();
+
+  for (auto& explosion : ItsExplosion) {
+    if (explosion && explosion->GameStep()) explosion = nullptr;
+  }
+
+  for (int i = 0; i <= ItsObjEnemyBound; ++i) ItsObjEnemy[i]->GameStep();
+  ItsObjGift->GameStep();
+  for (auto& beam : ItsObjBeam) beam->GameStep();
+  ItsObjFighter->GameStep();
+  ItsObjBase->GameStep();
+
+  if (EndRequest && ItsWaitingCounter->CounterTest()) {
+    if (GameSubPhase == 1) {
+      if (ItsDifficultyLevel < 2) ItsGameScore->CounterMultiplication(ItsDifficultyLevel / 2.0);
+      ItsWaitingCounter->CounterStart(45);
+      GameSubPhase = 2;
+    } else {
+      ItsWaitingCounter->CounterStart(15);
+      GamePhase = 4;
+      GameSubPhase = 0;
+      EndRequest = false;
+    }
+  }
+  DisplayUpdated = true;
+}
+
+void GameField::GameStart() {
+  if (GamePhase == 1 && !StartRequest) StartRequest = true;
+}
+
+void GameField::GameEnd(int status) {
+  if (GamePhase != 3 || GameSubPhase != 0 || EndRequest) return;
+  SoundPtr sound;
+  if (status == 1) sound = GameEndSound;
+  else if (status == 2) sound = GameOverSound;
+  else if (status == 3) sound = GameClearSound;
+  if (status >= 1 && status <= 3) App()->ItsSoundPlayer->PushQueue(sound, 5);
+  EndRequest = true;
+  EndStatus = status;
+  ItsWaitingCounter->CounterStart(15);
+  GameSubPhase = 1;
+}
+
+bool GameField::IsGameReady() { return GamePhase == 1 && !StartRequest; }
+
+bool GameField::IsGameRunning() { return GamePhase > 1; }
+
+bool GameField::IsSelectorReady() { return GamePhase == 1 && GameSubPhase == 2 && !StartRequest; }
+
+void GameField::GameCommand(int code) {
+  if (GamePhase != 1) return;
+  switch (GameSubPhase) {
+    case 0:
+      if (code == 11) {
+        App()->ItsSoundPlayer->Play(SelectSnd());
+        TitleLogoPosition = kLogoTop;
+        GameSubPhase = 2;
+      }
+      break;
+    case 1:
+      if (code == 11) {
+        App()->ItsSoundPlayer->Play(SelectSnd());
+        GameSubPhase = 2;
+      }
+      break;
+    case 2:
+      if (code == 13) {
+        App()->ItsSoundPlayer->Play(SelectSnd());
+        GameSubPhase = 1;
+      } else if (code == 30) {
+        App()->ItsSoundPlayer->Play(SelectSnd());
+        GameStart();
+      } else {
+        ItsGameSelector->GameSelectCommand(code);
+      }
+      break;
+    default:
+      break;
+  }
+  DisplayUpdated = true;
+}
+
+void GameField::SetInfoLife(int life) {
+  PanelInfoLife = life;
+  PanelInfoUpdated = true;
+}
+
+void GameField::SetInfoRepair(int repairs) {
+  PanelInfoRepair = repairs;
+  PanelInfoUpdated = true;
+}
+
+void GameField::SetInfoShield(int shield) {
+  PanelInfoShield = shield;
+  PanelInfoUpdated = true;
+}
+
+void GameField::SetInfoGift(int gifts) {
+  PanelInfoGift = gifts;
+  PanelInfoUpdated = true;
+}
+
+void GameField::ScoreReset() { ItsGameScore->CounterReset(); }
+
+void GameField::ScoreIncrese(int points) { ItsGameScore->CounterIncrease(points); }
+
+void GameField::GameCheckPoint() { ItsGameSelector->GameCheckPoint(); }

@@ -1,0 +1,269 @@
+#include "engine/GameObjBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/GameSoundsModule.h"
+#include "assets/ObjPicturesModule.h"
+#include "engine/GameField.h"
+#include "engine/GameObjFighter.h"
+#include "engine/GameScenario.h"
+#include "support/App.h"
+
+namespace {
+
+// Base statuses beyond the common ones.
+constexpr int kStart = 1, kRepairing = 2, kLaunching = 3, kFighterFree = 4, kPullingIn = 5,
+              kTractor = 6, kLeavingEnd = 10, kEndingEnd = 11, kLeavingOver = 12,
+              kEndingOver = 13, kLeavingClear = 14, kEndingClear = 15;
+
+constexpr double kCatchRange2 = 529.0;  // centres closer than 23 pixels
+constexpr double kDockRange2 = 25.0;    // centres closer than 5 pixels
+
+void Push(const SoundPtr& s, int priority) { App()->ItsSoundPlayer->PushQueue(s, priority); }
+
+}  // namespace
+
+void GameObjBase::ObjSetup() {
+  SetSourcePict(ObjBasePicture);
+  ItsWidth = 32;
+  ItsHeight = 16;
+}
+
+void GameObjBase::ObjReset() {
+  RepairRemain = 3;
+  RepairSpeed = 2;
+  ItsGameField->SetInfoRepair(RepairRemain);
+  AutoDockingWait = 300;
+  FighterWait = 30;
+  CurrentPosX = 184.0;  // below the bottom edge of the field
+  CurrentPosY = 316.0;
+  CurrentSpeedR = 0.0;
+  CurrentSpeedD = 0;
+  ItsPictIndexX = 0;
+  ItsPictIndexY = 0;
+  ItsPhase = 0;
+}
+
+void GameObjBase::SetFighter(GameObjFighter* fighter) { ItsObjFighter = fighter; }
+
+void GameObjBase::SetScenario(GameScenario* scenario) { ItsGameScenario = scenario; }
+
+bool GameObjBase::IsFighterFree() { return ItsStatus == kFighterFree; }
+
+void GameObjBase::Leave() {
+  CurrentSpeedR = 1.0;
+  CurrentSpeedD = 16;
+}
+
+void GameObjBase::HoldPosition() {
+  // Puts the fighter's centre on the base's centre.
+  ItsObjFighter->LockPosition(CurrentPosX, CurrentPosY - 8.0);
+}
+
+void GameObjBase::Steer(bool tractor) {
+  const double dx = RefCenterX() - ItsObjFighter->RefCenterX();
+  const double dy = RefCenterY() - ItsObjFighter->RefCenterY();
+  int d = 0;
+  if (dy > 2 && (dx > 2 || dx < -2)) {
+    if (tractor) {
+      d = static_cast<int>(std::floor(std::atan2(dx, -dy) / Pi8 + 32.5)) % 32;
+    } else {
+      d = dx > 2 ? 12 : 20;
+    }
+  } else if (dy > 2) {
+    d = 16;
+  } else if (dy < -2) {
+    d = 0;  // a fighter below the base is first lifted straight up
+  } else if (dx > 2) {
+    d = 8;
+  } else if (dx < -2) {
+    d = 24;
+  } else {
+    return;
+  }
+  ItsObjFighter->SetSpeed(2.0, d);
+}
+
+void GameObjBase::StepFree() {
+  if (ItsObjFighter->IsObjDead()) {
+    if (FighterWait > 0) {
+      FighterWait = FighterWait - 1;
+    } else {
+      Leave();
+      ItsStatus = kLeavingOver;
+    }
+    return;
+  }
+  if (ItsGameScenario->IsScenarioEnd() && AutoDockingWait > 0) AutoDockingWait = AutoDockingWait - 1;
+  if (AutoDockingWait == 0) {
+    Push(AutoDockingSound, 5);
+    ItsObjFighter->BaseCommand(4);
+    ItsStatus = kTractor;
+  } else if (GetDistance2(ItsObjFighter) < kCatchRange2) {
+    Push(BaseCatchSound, 5);
+    ItsObjFighter->BaseCommand(2);
+    ItsStatus = kPullingIn;
+  }
+}
+
+void GameObjBase::StepPullIn() {
+  if (ItsObjFighter->IsObjDead()) {
+    if (FighterWait > 0) {
+      FighterWait = FighterWait - 1;
+      AdvancePhase();
+    } else {
+      Leave();
+      ItsStatus = kLeavingOver;
+    }
+    return;
+  }
+  if (GetDistance2(ItsObjFighter) >= kDockRange2) {
+    Steer(false);
+    AdvancePhase();
+    return;
+  }
+  // Docked: the carried repair gifts join the stock, at most 20.
+  Push(BaseInSound, 5);
+  RepairRemain = std::min(RepairRemain + ItsObjFighter->TestRepairGift(), 20);
+  ItsPhase = 7;
+  if (!ItsGameScenario->IsScenarioEnd()) {
+    if (RepairRemain < 1) {
+      Leave();
+      ItsStatus = kLeavingEnd;
+    } else {
+      RepairRemain = RepairRemain - 1;
+      ItsStatus = kRepairing;
+    }
+  } else {
+    Leave();
+    ItsStatus = kLeavingClear;  // no repair spent
+  }
+  ItsGameField->SetInfoRepair(RepairRemain);
+}
+
+void GameObjBase::ObjStep() {
+  switch (ItsStatus) {
+    case kStart:
+      if (ItsObjFighter) ItsObjFighter->BaseCommand(2);
+      CurrentSpeedR = 1.0;  // direction 0: the base rises
+      ItsPhase = 7;
+      ItsStatus = kRepairing;
+      break;
+    case kRepairing:
+      HoldPosition();
+      if (ItsObjFighter->FighterRepair(RepairSpeed)) {
+        Push(BaseOutSound, 5);
+        ItsObjFighter->SetSpeed(5.0, 0);
+        ItsStatus = kLaunching;
+      }
+      break;
+    case kLaunching: {
+      const double y = ItsObjFighter->RefPosY();
+      if (y > 260) {
+        AdvancePhase();
+      } else if (y > 250) {
+        ItsObjFighter->SetSpeed(3.0, 0);
+        AdvancePhase();
+      } else {
+        ItsObjFighter->BaseCommand(3);
+        ItsPhase = 0;
+        ItsStatus = kFighterFree;
+      }
+      break;
+    }
+    case kFighterFree:
+      StepFree();
+      break;
+    case kPullingIn:
+      StepPullIn();
+      break;
+    case kTractor:
+      if (GetDistance2(ItsObjFighter) < kCatchRange2) {
+        Push(BaseCatchSound, 5);
+        ItsObjFighter->BaseCommand(2);
+        ItsStatus = kPullingIn;
+      } else {
+        Push(TractorSound, 6);
+        Steer(true);
+      }
+      AdvancePhase();
+      break;
+    case kLeavingEnd:
+    case kLeavingClear:
+      HoldPosition();
+      break;
+    case kLeavingOver:
+      break;
+    case kEndingEnd:
+      ItsGameField->GameEnd(1);
+      CurrentSpeedR = 0.0;
+      CurrentSpeedD = 0;
+      ItsObjFighter->SetSpeed(0.0, 0);
+      ItsStatus = kObjDead;
+      break;
+    case kEndingOver:
+      ItsGameField->ScoreReset();
+      ItsGameField->GameEnd(2);
+      CurrentSpeedR = 0.0;
+      CurrentSpeedD = 0;
+      ItsStatus = kObjDead;
+      break;
+    case kEndingClear:
+      ItsGameField->ScoreIncrese(RepairRemain * 500);
+      ItsGameField->GameEnd(3);
+      CurrentSpeedR = 0.0;
+      CurrentSpeedD = 0;
+      ItsObjFighter->SetSpeed(0.0, 0);
+      ItsStatus = kObjDead;
+      break;
+    default:
+      break;
+  }
+
+  // Patrol along the bottom, and the end of leaving.
+  switch (CurrentSpeedD) {
+    case 0:
+      if (CurrentPosY <= 284) {
+        CurrentPosY = 284.0;
+        CurrentSpeedR = 0.5;
+        CurrentSpeedD = 8;
+      }
+      break;
+    case 8:
+      if (CurrentPosX >= 334) CurrentSpeedD = 24;
+      break;
+    case 24:
+      if (CurrentPosX <= 34) CurrentSpeedD = 8;
+      break;
+    case 16:
+      if (CurrentPosY > 316) {
+        if (ItsStatus == kLeavingEnd) ItsStatus = kEndingEnd;
+        else if (ItsStatus == kLeavingOver) ItsStatus = kEndingOver;
+        else if (ItsStatus == kLeavingClear) ItsStatus = kEndingClear;
+      }
+      break;
+    default:
+      break;
+  }
+
+  ItsPictIndexX = ItsPhase / 4;
+  ItsPictIndexY = 0;
+}
+
+void GameObjBase::DrawTractor(Graphics& g) {
+  if (ItsStatus != kTractor) return;
+  const int fx = ToInt(ItsObjFighter->RefCenterX());
+  const int fy = ToInt(ItsObjFighter->RefCenterY());
+  const int bx = ToInt(RefCenterX());
+  const int by = ToInt(RefCenterY());
+  // The offsets centre each pen on the line between the centres.
+  g.ForeColor = 0x0000FF;
+  g.PenWidth = 4;
+  g.PenHeight = 4;
+  g.DrawLine(fx - 2, fy - 2, bx - 2, by - 2);
+  g.ForeColor = (ItsPhase % 4 == 2 || ItsPhase % 4 == 3) ? 0x0099FF : 0x0000FF;
+  g.PenWidth = 2;
+  g.PenHeight = 2;
+  g.DrawLine(fx - 1, fy - 1, bx - 1, by - 1);
+}

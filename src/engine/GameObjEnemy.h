@@ -1,0 +1,79 @@
+#pragma once
+#include <memory>
+
+#include "engine/GameBhv.h"
+#include "engine/GameGunner.h"
+#include "engine/GameObj.h"
+#include "engine/GameOption.h"
+
+// The base of every enemy kind: steered by its behaviour with a limited
+// turning rate, free flight once the behaviour has ended (removed when it has
+// flown off the field), an optional gunner, a kill score with the behaviour's
+// and the gunner's bonus, a gift roll at death and the stage-boss mark.
+//
+// Status: 0 ready, 1 steered, 2 free flight, -1 gone.
+// A kind overrides ObjSetup (sheet, explosion, cell, launchers), EnemyReset
+// (its constants, every reset), EnemyStep (animation and own logic) and
+// optionally EnemyOut and DrawOverlay, never calling the base's versions.
+class GameObjEnemy : public GameObj {
+ public:
+  static constexpr int kSteered = 1;
+  static constexpr int kFreeFlight = 2;
+
+ protected:
+  void ObjStep() override;
+  void ObjReset() override;
+  void ObjSetup() override;
+  void ObjOut() override;
+
+  virtual void EnemyStep() {}
+  virtual void EnemyReset() {}
+
+ public:
+  virtual void SetBihavior(const GameBhvPtr& bhv);
+
+ protected:
+  virtual int ReduceDirection(int n, int prev);
+
+ public:
+  virtual GameBhv* RefBihavior();
+  virtual void SetGunner(const GameGunnerPtr& gunner);
+  virtual void SetStageBoss();
+  virtual void SetGift(int type, int rate);
+  virtual void SetOption(const GameOption& option);
+
+ protected:
+  virtual void EnemyOut() {}
+
+ public:
+  virtual void EnemyClear();
+
+  // Read-only views of our own, for tests and the kinds' tests.
+  bool StageBoss() const { return IsStageBoss; }
+  int Score() const { return ItsScore; }
+  int GiftType() const { return ItsGiftType; }
+  int GiftRate() const { return ItsGiftRate; }
+  const GameOption& Option() const { return ItsOption; }
+  bool SilentMode() const { return ItsSilentMode; }
+  int RotationMoment() const { return ItsRotationMoment; }
+  GameGunner* RefGunner() const { return ItsGunner.get(); }
+  double PosX() const { return CurrentPosX; }
+  double PosY() const { return CurrentPosY; }
+  int SpeedD() const { return CurrentSpeedD; }
+
+ protected:
+  static constexpr int kRotationWaitMax = 999;
+
+  GameBhvPtr ItsBehavior;
+  int ItsRotationMoment = 0;
+  int RotationWait = 0;
+  GameGunnerPtr ItsGunner;
+  bool IsStageBoss = false;
+  int ItsGiftType = 0;
+  int ItsGiftRate = 0;
+  GameOption ItsOption;
+  int ItsScore = 0;
+  bool ItsSilentMode = false;
+};
+
+using GameObjEnemyPtr = std::shared_ptr<GameObjEnemy>;

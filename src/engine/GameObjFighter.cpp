@@ -1,0 +1,268 @@
+#include "engine/GameObjFighter.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "assets/GameSoundsModule.h"
+#include "assets/ObjPicturesModule.h"
+#include "engine/GameExplosions.h"
+#include "engine/GameField.h"
+#include "support/App.h"
+#include "support/KeyInput.h"
+
+namespace {
+
+// Movement by the index (v + 1) * 3 + (h + 1) of the held keys; -1 keeps the
+// direction and lets the fighter coast to a stop.
+struct Motion {
+  int direction;
+  double speed;
+};
+constexpr Motion kMotionTable[] = {
+    {28, 3.0},  // up and left
+    {0, 3.0},   // up
+    {4, 3.0},   // up and right
+    {24, 3.0},  // left
+    {-1, 0.0},  // none, or opposite keys cancelling
+    {8, 3.0},   // right
+    {20, 3.0},  // down and left
+    {16, 3.0},  // down
+    {12, 3.0},  // down and right
+};
+static_assert(std::size(kMotionTable) == 9);
+
+constexpr int kSlotLeft = 0, kSlotRight = 1, kSlotDown = 2, kSlotUp = 3, kSlotFire = 4;
+
+}  // namespace
+
+GameObjFighter::GameObjFighter() = default;
+GameObjFighter::~GameObjFighter() = default;
+
+void GameObjFighter::ObjSetup() {
+  SetSourcePict(ObjFighterPicture);
+  SetExplosion(std::make_shared<GameExplosionFighter>());
+  ItsWidth = 32;
+  ItsHeight = 32;
+  // The platform's arrow keys, Shift to fire, Escape as the stored sixth.
+  ItsKeyCodeTable = {123, 124, 125, 126, 56, 53};
+  ItsKeyScanner = std::make_unique<KeyScanner>();
+}
+
+void GameObjFighter::ObjReset() {
+  ItsMaxLife = 100;
+  ItsBoundOut = 15.2;
+  ItsBoundIn = 15.2;
+  ItsAttack = 100;
+  ItsDefense = 0;
+  ItsLife = 1;  // the base repairs it to full before the first launch
+  ItsGameField->SetInfoLife(ItsLife);
+  ItsShieldType = -1;
+  ItsGameField->SetInfoShield(ItsShieldType);
+  ItsShieldBase = 0;
+  ItsRepairGift = 0;
+  ItsGameField->SetInfoGift(ItsRepairGift);
+  CurrentPosX = 184.0;
+  CurrentPosY = 310.0;
+  CurrentSpeedR = 0.0;
+  CurrentSpeedD = 0;
+  ItsPictIndexX = 0;
+  ItsPictIndexY = 0;
+  ItsPhase = 0;
+}
+
+void GameObjFighter::StepFree() {
+  // The box: a fighter outside is pushed back along one axis, keys unread.
+  if (CurrentPosX < -16) {
+    CurrentSpeedR = 3.0;
+    CurrentSpeedD = 8;
+  } else if (CurrentPosX > 384) {
+    CurrentSpeedR = 3.0;
+    CurrentSpeedD = 24;
+  } else if (CurrentPosY < -16) {
+    CurrentSpeedR = 3.0;
+    CurrentSpeedD = 16;
+  } else if (CurrentPosY > 284) {
+    CurrentSpeedR = 3.0;
+    CurrentSpeedD = 0;
+  } else {
+    int h = 0;
+    int v = 0;
+    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotRight])) h += 1;
+    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotLeft])) h -= 1;
+    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotDown])) v += 1;
+    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotUp])) v -= 1;
+    const Motion& m = kMotionTable[(v + 1) * 3 + (h + 1)];
+    if (m.direction >= 0) {
+      CurrentSpeedD = m.direction;
+      CurrentSpeedR = m.speed;
+    } else {
+      CurrentSpeedR = CurrentSpeedR > 1.0 ? 1.0 : 0.0;
+    }
+  }
+
+  if (BeamWait > 0) {
+    BeamWait = BeamWait - 1;
+  } else if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotFire])) {
+    ItsGameField->BeamRelease(CurrentPosX, CurrentPosY);
+    BeamWait = 2;
+  }
+
+  if (ItsShieldType >= 0) {
+    if (ItsShieldRemain > 0) {
+      ItsShieldRemain = ItsShieldRemain - 1;
+    } else {
+      ItsShieldType = -1;
+      ItsGameField->SetInfoShield(ItsShieldType);
+    }
+  }
+
+  if (ItsShieldBase > 0) ItsShieldBase = ItsShieldBase - 1;
+  ItsPhase = (ItsPhase + 1) % 16;
+}
+
+void GameObjFighter::ObjStep() {
+  if (ItsStatus == 3) {
+    StepFree();
+  } else if (ItsStatus == 2) {
+    if (ItsPhase > 0) ItsPhase = (ItsPhase + 1) % 16;  // run the animation out to frame 0
+  }
+
+  if (ItsShieldBase > 0 || ItsShieldType == 0) {
+    ItsAttack = 0;
+    ItsDefense = 10000;
+  } else if (ItsShieldType == 1) {
+    ItsAttack = 1000;
+    ItsDefense = 100;
+  } else {
+    ItsAttack = 100;
+    ItsDefense = 0;
+  }
+
+  if (ItsLife < 34 && ItsStatus == 3 && ItsShieldBase == 0 && ItsPhase == 0) {
+    App()->ItsSoundPlayer->PushQueue(AlartSound, 8);
+  }
+
+  ItsPictIndexX = ItsPhase / 2;
+  ItsPictIndexY = 0;
+}
+
+void GameObjFighter::ObjHit() { ItsGameField->SetInfoLife(ItsLife); }
+
+void GameObjFighter::DrawOverlay(Graphics& g) {
+  int c = 0;
+  int row = 0;
+  if (ItsShieldBase >= 1) {
+    c = ItsShieldBase;
+    row = 0;
+  } else if (ItsShieldType >= 0) {
+    c = ItsShieldRemain;
+    row = ItsShieldType;
+  } else {
+    return;
+  }
+  if (c <= 30 && c % 6 == 0) return;  // blinks off during the last 30 steps
+  g.DrawPicture(ShieldPicture.get(), static_cast<int>(std::floor(CurrentPosX - 3.5)),
+                static_cast<int>(std::floor(CurrentPosY - 3.5)), 40, 40, 0, row * 40, 40, 40);
+}
+
+void GameObjFighter::BaseCommand(int command) {
+  switch (command) {
+    case 2:
+      if (ItsStatus == 1 || ItsStatus == 2 || ItsStatus == 3) {
+        ItsStatus = 2;
+        ItsShieldBase = 100;
+      }
+      break;
+    case 3:
+      if (ItsStatus == 2) {
+        ItsStatus = 3;
+        BeamWait = 3;
+      }
+      break;
+    case 4:
+      if (ItsStatus == 3) ItsStatus = 2;  // the tractor beam gives no protection
+      break;
+    default:
+      break;
+  }
+}
+
+bool GameObjFighter::FighterRepair(int amount) {
+  App()->ItsSoundPlayer->PushQueue(RepairSound, 6);
+  ItsLife = ItsLife + amount;
+  ItsGameField->SetInfoLife(ItsLife);
+  if (ItsLife >= ItsMaxLife) {
+    ItsLife = ItsMaxLife;
+    return true;
+  }
+  return false;
+}
+
+void GameObjFighter::LockPosition(double x, double y) {
+  if (ItsStatus != 2) return;
+  CurrentPosX = x;
+  CurrentPosY = y;
+}
+
+void GameObjFighter::SetSpeed(double speed, int direction) {
+  if (ItsStatus != 2) return;
+  CurrentSpeedR = speed;
+  CurrentSpeedD = direction;
+}
+
+bool GameObjFighter::PickupGift(int type) {
+  if (ItsStatus != 3) return false;
+  switch (type) {
+    case 0:
+    case 1:
+    case 2:
+      ItsShieldType = type;
+      ItsGameField->SetInfoShield(ItsShieldType);
+      ItsShieldRemain = type == 2 ? 150 : 300;
+      ItsGameField->ScoreIncrese(10);
+      break;
+    case 3:
+      if (ItsLife < ItsMaxLife) {
+        ItsLife = ItsMaxLife;
+        ItsGameField->SetInfoLife(ItsLife);
+        ItsGameField->ScoreIncrese(5);
+      } else {
+        ItsGameField->ScoreIncrese(100);
+      }
+      break;
+    case 4:
+      if (ItsRepairGift < 2) {
+        ItsRepairGift = ItsRepairGift + 1;
+        ItsGameField->SetInfoGift(ItsRepairGift);
+        ItsGameField->ScoreIncrese(5);
+      } else {
+        ItsGameField->ScoreIncrese(300);
+      }
+      break;
+    case 9:
+      ItsGameField->GameCheckPoint();
+      ItsGameField->ScoreIncrese(100);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+int GameObjFighter::TestRepairGift() {
+  const int gifts = ItsRepairGift;
+  ItsRepairGift = 0;
+  ItsGameField->SetInfoGift(0);
+  return gifts;
+}
+
+bool GameObjFighter::IsFighterVisible() {
+  if (ItsStatus <= 0) return false;
+  return !(ItsShieldType == 2 && ItsShieldBase == 0);
+}
+
+void GameObjFighter::SetKeyCode(int k0, int k1, int k2, int k3, int k4, int k5) {
+  ItsKeyCodeTable = {k0, k1, k2, k3, k4, k5};
+}
+
+bool GameObjFighter::IsFighterActive() { return ItsStatus == 3; }

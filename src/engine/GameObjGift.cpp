@@ -1,0 +1,56 @@
+#include "engine/GameObjGift.h"
+
+#include "assets/GameSoundsModule.h"
+#include "assets/ObjPicturesModule.h"
+#include "support/App.h"
+
+namespace {
+constexpr int kCell = 8;
+constexpr double kRadius = 4.0;
+constexpr int kPickupPriority = 5;
+}  // namespace
+
+void GameObjGift::ObjSetup() {
+  SetSourcePict(ObjGiftPicture);
+  ItsWidth = kCell;
+  ItsHeight = kCell;
+  SetType(0);
+}
+
+void GameObjGift::ObjReset() {
+  ItsBoundOut = kRadius;
+  ItsBoundIn = kRadius;
+  CurrentPosX = 0.0;
+  CurrentPosY = 0.0;
+  CurrentSpeedR = 0.0;
+  CurrentSpeedD = 0;
+}
+
+void GameObjGift::ObjStep() {
+  // Lost once its cell lies wholly more than 20 pixels beyond an edge.
+  if (CurrentPosX + ItsWidth < -20.0 || CurrentPosX > 420.0 || CurrentPosY + ItsHeight < -20.0 ||
+      CurrentPosY > 320.0) {
+    ItsStatus = kObjDead;
+  }
+}
+
+void GameObjGift::GiftThrow(int type, double x, double y, double speed, int direction) {
+  SetType(type);
+  CurrentPosX = x - ItsWidth / 2;
+  CurrentPosY = y - ItsHeight / 2;
+  CurrentSpeedR = speed;
+  CurrentSpeedD = direction;
+}
+
+void GameObjGift::GiftPicked() {
+  App()->ItsSoundPlayer->PushQueue(GiftPickupSound, kPickupPriority);
+  ItsStatus = kObjDead;
+}
+
+int GameObjGift::RefType() { return ItsType; }
+
+void GameObjGift::SetType(int type) {
+  ItsType = type;
+  ItsPictIndexX = 0;
+  ItsPictIndexY = type;
+}

@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/GameStg.h"
+#include "engine/WaitingCounter.h"
+
+class GameField;
+
+// What one game plays: an ordered list of stages. Each stage is started with
+// a bonus of its index and a jingle (from the second on), run until its last
+// event has started or its boss has died, then the scenario waits for a calm
+// field (no active enemy; no bullet either before a stage that is not the
+// last) and 15 steps more (30 after the last), clears it and moves on.
+//
+// A scenario list overrides StagesSetup only:
+//   void StagesSetup() override {
+//     ScenarioCondition = 2;
+//     SetStageArrey(0, New<GameStg1000>());
+//     ...
+//   }
+// Make one with MakeGameScenario<T>(field): C++ cannot run the list's hook
+// from the base's constructor, so the design's Constructor is a method here.
+class GameScenario {
+ public:
+  GameScenario() = default;
+  virtual ~GameScenario() = default;
+  GameScenario(const GameScenario&) = delete;
+  GameScenario& operator=(const GameScenario&) = delete;
+
+  // The design's Constructor(field): keeps the field, makes the countdown,
+  // runs StagesSetup and GameReset. Run once.
+  virtual void Constructor(GameField* field);
+
+ protected:
+  virtual void StagesSetup() {}
+  virtual void SetStageArrey(int index, const GameStgPtr& stage);
+
+ public:
+  virtual void GameStep();
+  virtual void GameReset();
+  virtual bool IsScenarioEnd();
+  virtual void StageEnd();
+  virtual int RefScenarioCondition();
+  virtual void GameEnd();
+
+ protected:
+  void RedimStageArrey(int upperBound);
+
+  template <class T>
+  static std::shared_ptr<T> New() {
+    return std::make_shared<T>();
+  }
+
+ public:
+  // Read-only views of our own, for tests.
+  bool Constructed() const { return IsConstructed; }
+  int StageIndex() const { return ItsStageArreyIndex; }
+  int StageState() const { return StageStatus; }
+  int Status() const { return ItsStatus; }
+  int StageUpperBound() const { return static_cast<int>(ItsStageArrey.size()) - 1; }
+  GameStg* StageAt(int index) const;
+
+ protected:
+  std::vector<GameStgPtr> ItsStageArrey;
+  GameField* ItsGameField = nullptr;  // not owned
+  int ItsStageArreyIndex = 0;
+  int StageStatus = 0;
+  int ItsStatus = 0;
+  std::unique_ptr<WaitingCounter> StageEndWait;
+  int ScenarioCondition = 0;
+  bool IsConstructed = false;
+};
+
+using GameScenarioPtr = std::shared_ptr<GameScenario>;
+
+// A scenario of list T, constructed with the field.
+template <class T>
+std::shared_ptr<T> MakeGameScenario(GameField* field) {
+  auto s = std::make_shared<T>();
+  s->Constructor(field);
+  return s;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <cmath>
+
+// The engine's small value types and its one double-to-whole conversion.
+
+// A heading on the 32-step clockwise compass: 0 up, 8 right, 16 down, 24 left.
+using Direction = int;
+
+// One compass step in radians (pi / 16), computed as the game always has:
+// the arc cosine of 0 divided by 8.
+inline const double kPi8 = std::acos(0.0) / 8.0;
+
+// The conversion used wherever the game turns a double into a whole number
+// without naming floor, integer division or nearest: round to nearest, half
+// away from zero (2.5 -> 3, -2.5 -> -3).
+inline int ToInt(double v) { return static_cast<int>(std::lround(v)); }
+
+// The compass step of the vector (dx, dy) in field pixels (y grows downward).
+// The zero vector gives 0; a heading exactly half-way goes to the next step
+// clockwise. 32.5 keeps the value positive before the remainder is taken.
+inline Direction DirectionOf(double dx, double dy) {
+  if (dx == 0.0) return dy > 0.0 ? 16 : 0;
+  if (dy == 0.0) return dx > 0.0 ? 8 : 24;
+  const double a = std::atan2(dx, -dy);
+  return static_cast<int>(std::floor(a / kPi8 + 32.5)) % 32;
+}
+
+// Direction d as seen from heading h: 0 ahead, 16 behind, 1..15 to the right.
+inline Direction RelativeDirection(Direction d, Direction h) { return ((d - h) % 32 + 32) % 32; }

@@ -1,0 +1,162 @@
+#include "engine/Replay.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <utility>
+
+#include "engine/GameExplosion.h"
+#include "engine/GameObjBase.h"
+#include "engine/GameObjBeam.h"
+#include "engine/GameObjEnemy.h"
+#include "engine/GameObjFighter.h"
+#include "engine/GameObjGift.h"
+#include "engine/GameShell.h"
+#include "platform/Random.h"
+
+namespace {
+constexpr int kScoreMax = 999'999;
+
+class Fnv {
+ public:
+  void Add(std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ ^= (v >> (8 * i)) & 0xFF;
+      hash_ *= 0x100000001B3ull;
+    }
+  }
+  void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
+  void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
+  void Add(GameObj* o) {
+    Add(o->Status());
+    Add(o->RefPosX());
+    Add(o->RefPosY());
+    Add(o->Life());
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+}  // namespace
+
+void ReplayScore::CounterReset() { Score = 0; }
+
+void ReplayScore::CounterIncrease(int points) { Score = std::clamp(Score + points, 0, kScoreMax); }
+
+void ReplayScore::CounterMultiplication(double factor) {
+  Score = std::clamp(static_cast<int>(std::floor(Score * factor)), 0, kScoreMax);
+}
+
+void ReplayPanel::SetInfo(int status, int life, int repairs, int shield, int gifts) {
+  ++Sends;
+  Status = status;
+  Life = life;
+  Repairs = repairs;
+  Shield = shield;
+  Gifts = gifts;
+}
+
+HeadlessField::HeadlessField(std::uint64_t seed, std::unique_ptr<GameField> field)
+    : field_(std::move(field)) {
+  platform::SetClock(&clock_);
+  platform::SetKeyboard(&keys_);
+  platform::SeedRandom(seed);
+  if (!field_) field_ = std::make_unique<GameField>();
+  GameField* f = field_.get();
+  f->Created = [f] { f->CreateOffscreen(32, true); };
+  f->Event_Open();
+  f->SetGamePanel(&panel_, &score_);
+}
+
+HeadlessField::~HeadlessField() {
+  field_.reset();
+  platform::SetKeyboard(nullptr);
+  platform::SetClock(nullptr);
+}
+
+void HeadlessField::Start() { field_->PreProcess(); }
+
+void HeadlessField::Step() {
+  clock_.Advance(kStepMicroseconds);
+  field_->GameStep();
+  ++steps_;
+}
+
+bool HeadlessField::StartGame(int limit) {
+  if (!StepUntil([this] { return field_->IsGameReady(); }, limit)) return false;
+  field_->GameStart();
+  return StepUntil([this] { return field_->Phase() == 3; }, limit);
+}
+
+std::uint64_t FieldChecksum(GameField& field, int score) {
+  Fnv h;
+  h.Add(field.Phase());
+  h.Add(field.SubPhase());
+  h.Add(score);
+  h.Add(field.RefObjFighter());
+  h.Add(field.RefObjBase());
+  h.Add(field.RefObjGift());
+  for (int i = 0; i <= GameField::kBeamUpper; ++i) h.Add(field.RefObjBeam(i));
+  for (int i = 0; i <= field.RefObjEnemyBound(); ++i) h.Add(field.RefObjEnemy(i));
+  for (int i = 0; i <= GameField::kShellUpper; ++i) {
+    GameShell* s = field.RefShell(i);
+    h.Add(s->Status());
+    h.Add(s->PosX());
+    h.Add(s->PosY());
+  }
+  for (int i = 0; i <= GameField::kExplosionUpper; ++i) {
+    const auto& e = field.RefExplosion(i);
+    h.Add(e ? e->Phase() + 10 : 0);
+  }
+  return h.Value();
+}
+
+ReplayResult RunReplay(const ReplayScript& script) {
+  ReplayResult result;
+  HeadlessField run(script.seed);
+  GameField& field = run.Field();
+  run.Start();
+  if (!run.StepUntil([&] { return field.IsGameReady(); }, script.maxSteps)) return result;
+  field.SetDifficultyLevel(script.difficulty);
+  if (script.area >= 0) {
+    field.GameCommand(11);  // straight to the selector page
+    field.GameCommand(script.area);
+  }
+  field.GameStart();
+  if (!run.StepUntil([&] { return field.Phase() == 3; }, script.maxSteps)) return result;
+
+  GameObjFighter* fighter = field.RefObjFighter();
+  const int codes[5] = {fighter->KeyCode(0), fighter->KeyCode(1), fighter->KeyCode(2),
+                        fighter->KeyCode(3), fighter->KeyCode(4)};
+  const int every = std::max(script.checksumEvery, 1);
+  int step = 0;
+  while (field.Phase() != 1 && step < script.maxSteps) {
+    const std::uint8_t bits =
+        step < static_cast<int>(script.keys.size()) ? script.keys[static_cast<size_t>(step)] : 0;
+    for (int k = 0; k < 5; ++k) {
+      if (bits & (1u << k)) {
+        run.Keys().Press(codes[k]);
+      } else {
+        run.Keys().Release(codes[k]);
+      }
+    }
+    run.Step();
+    ++step;
+    if (field.Phase() == 3 && step % every == 0) {
+      result.checksums.push_back(FieldChecksum(field, run.Score().Score));
+    }
+    if (field.Phase() == 3) {
+      result.fighterX = fighter->RefPosX();
+      result.fighterY = fighter->RefPosY();
+      result.baseX = field.RefObjBase()->RefPosX();
+      result.baseY = field.RefObjBase()->RefPosY();
+    }
+  }
+  run.Keys().ReleaseAll();
+  result.finished = field.Phase() == 1;
+  result.score = run.Score().Score;
+  result.endStatus = field.RefEndStatus();
+  result.playSteps = step;
+  return result;
+}

@@ -1,0 +1,195 @@
+#include "Files.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTypeAttr = "user.skerrivan.type";
+constexpr const char* kCreatorAttr = "user.skerrivan.creator";
+
+bool WriteFully(int fd, const std::string& bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes, flushes to the disk and closes; every step checked. The descriptor
+// is closed whatever happens.
+bool WriteSyncClose(int fd, const std::string& bytes) {
+  bool ok = WriteFully(fd, bytes);
+  ok = (::fsync(fd) == 0) && ok;
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+std::string ReadAttr(const fs::path& path, const char* name) {
+  char buf[64];
+  const ssize_t n = ::getxattr(path.c_str(), name, buf, sizeof buf);
+  if (n <= 0) return {};
+  return std::string(buf, static_cast<std::size_t>(n));
+}
+
+bool WriteAttr(const fs::path& path, const char* name, const std::string& value) {
+  return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+fs::path& PreferencesOverride() {
+  static fs::path p;
+  return p;
+}
+fs::path& ResourcesOverride() {
+  static fs::path p;
+  return p;
+}
+
+}  // namespace
+
+std::string FolderItem::Name() const { return path_.filename().string(); }
+
+FolderItem FolderItem::Child(const std::string& name) const {
+  if (IsNone()) return {};
+  return FolderItem(path_ / fs::path(name));
+}
+
+FolderItem FolderItem::Parent() const {
+  if (IsNone()) return {};
+  fs::path parent = path_.parent_path();
+  if (parent.empty()) parent = ".";
+  return FolderItem(parent);
+}
+
+bool FolderItem::Exists() const {
+  struct stat st {};
+  return !IsNone() && ::lstat(path_.c_str(), &st) == 0;
+}
+
+bool FolderItem::IsFolder() const {
+  struct stat st {};
+  return !IsNone() && ::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FolderItem::Delete() const {
+  if (IsNone()) return false;
+  struct stat st {};
+  if (::lstat(path_.c_str(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) return ::rmdir(path_.c_str()) == 0;
+  return ::unlink(path_.c_str()) == 0;
+}
+
+bool FolderItem::MoveTo(const FolderItem& destination) const {
+  if (IsNone() || destination.IsNone()) return false;
+  return ::rename(path_.c_str(), destination.path_.c_str()) == 0;
+}
+
+bool FolderItem::ReadAll(std::string& out) const {
+  out.clear();
+  if (IsNone()) return false;
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::string data;
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (ok) out.swap(data);
+  return ok;
+}
+
+bool FolderItem::WriteAll(const std::string& bytes) const {
+  if (IsNone()) return false;
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  return WriteSyncClose(fd, bytes);
+}
+
+bool FolderItem::CreateExclusive(const std::string& bytes) const {
+  if (IsNone()) return false;
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  if (!WriteSyncClose(fd, bytes)) {
+    // The file is ours (made exclusively above): leave no half-written file.
+    ::unlink(path_.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string FolderItem::MacType() const { return IsNone() ? std::string() : ReadAttr(path_, kTypeAttr); }
+std::string FolderItem::MacCreator() const { return IsNone() ? std::string() : ReadAttr(path_, kCreatorAttr); }
+bool FolderItem::SetMacType(const std::string& code) const { return !IsNone() && WriteAttr(path_, kTypeAttr, code); }
+bool FolderItem::SetMacCreator(const std::string& code) const {
+  return !IsNone() && WriteAttr(path_, kCreatorAttr, code);
+}
+
+bool ExchangeFiles(const FolderItem& a, const FolderItem& b) {
+  if (a.IsNone() || b.IsNone()) return false;
+  return ::renameat2(AT_FDCWD, a.Path().c_str(), AT_FDCWD, b.Path().c_str(), RENAME_EXCHANGE) == 0;
+}
+
+namespace platform {
+
+FolderItem PreferencesFolder() {
+  fs::path folder = PreferencesOverride();
+  if (folder.empty()) {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') {
+      folder = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && home[0]) {
+      folder = fs::path(home) / ".config";
+    } else {
+      return {};
+    }
+  }
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec)) return {};
+  return FolderItem(folder);
+}
+
+FolderItem ResourcesFolder() {
+  if (!ResourcesOverride().empty()) return FolderItem(ResourcesOverride());
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return FolderItem(fs::path("Resources"));
+  return FolderItem(exe.parent_path().parent_path() / "Resources");
+}
+
+FolderItem TemporaryFolderFor(const FolderItem& target) { return target.Parent(); }
+
+void SetPreferencesFolder(const fs::path& path) { PreferencesOverride() = path; }
+void SetResourcesFolder(const fs::path& path) { ResourcesOverride() = path; }
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "Thread.h"
+
+#include <QTimer>
+#include <exception>
+
+void CooperativeThread::Body::promise_type::unhandled_exception() { std::terminate(); }
+
+CooperativeThread::Body& CooperativeThread::Body::operator=(Body&& other) noexcept {
+  if (this != &other) {
+    if (handle) handle.destroy();
+    handle = other.handle;
+    other.handle = nullptr;
+  }
+  return *this;
+}
+
+CooperativeThread::Body::~Body() {
+  if (handle) handle.destroy();
+}
+
+CooperativeThread::CooperativeThread() : driver_(std::make_unique<QTimer>()) {
+  // The body runs on the thread that owns this object (the GUI thread), between
+  // the event loop's other work: about once a millisecond.
+  driver_->setTimerType(Qt::PreciseTimer);
+  driver_->setInterval(1);
+  QObject::connect(driver_.get(), &QTimer::timeout, [this] { ResumeOnce(); });
+}
+
+CooperativeThread::~CooperativeThread() {
+  driver_->stop();
+  body_.reset();
+}
+
+void CooperativeThread::Run() {
+  if (IsRunning()) return;
+  body_ = std::make_unique<Body>(Event_Run());
+  driver_->start();
+}
+
+void CooperativeThread::Kill() {
+  driver_->stop();
+  // A body that kills its own thread is still running: it is freed after it yields.
+  if (resuming_) {
+    retired_ = std::move(body_);
+  } else {
+    body_.reset();
+  }
+}
+
+bool CooperativeThread::IsRunning() const { return body_ && body_->handle && !body_->handle.done(); }
+
+bool CooperativeThread::ResumeOnce() {
+  if (!IsRunning()) {
+    driver_->stop();
+    return false;
+  }
+  resuming_ = true;
+  body_->handle.resume();
+  resuming_ = false;
+  retired_.reset();
+  // The body may have killed its own thread while it ran.
+  if (!IsRunning()) {
+    driver_->stop();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,89 @@
+#include "ShadowFiler.h"
+
+#include <cstdio>
+
+namespace {
+// Cuts a UTF-8 name to at most maxBytes bytes, dropping whole characters.
+std::string CutName(const std::string& name, std::size_t maxBytes) {
+  std::string s = name;
+  while (s.size() > maxBytes) {
+    std::size_t end = s.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    s.erase(end);
+  }
+  return s;
+}
+}  // namespace
+
+ShadowFiler::ShadowFiler(const FolderItem& target) {
+  if (target.IsFolder()) {
+    ItsStatus = 0;
+    return;
+  }
+  ItsBaseFile = target;
+  // The shadow lives beside the target: same file system, so the exchange and
+  // the rename are atomic, and no other user's folder is involved.
+  const FolderItem folder = platform::TemporaryFolderFor(target);
+  if (folder.IsNone() || !folder.IsFolder()) {
+    ItsStatus = -2;
+    return;
+  }
+  const std::string base = CutName(target.Name(), 25);
+  FolderItem candidate;
+  for (int n = 1; n <= 900'001; ++n) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%06d", n);
+    candidate = folder.Child(base + digits);
+    if (!candidate.Exists()) break;
+  }
+  if (candidate.Exists()) {
+    ItsStatus = -3;
+    return;
+  }
+  ItsShadowFile = candidate;
+  IsShadowAvail = true;
+  IsFsspAvail = true;  // the exchange needs no records here
+  ItsStatus = 1;
+}
+
+std::string ShadowFiler::VersionInfo() { return "2011-11-25,1"; }
+
+FolderItem ShadowFiler::RefShadowFile() { return IsShadowAvail ? ItsShadowFile : ItsBaseFile; }
+
+bool ShadowFiler::RefShadowAvail() { return IsShadowAvail; }
+
+int ShadowFiler::RefStatus() { return ItsStatus; }
+
+bool ShadowFiler::TbExchangeFiles(const FolderItem& a, const FolderItem& b) { return ExchangeFiles(a, b); }
+
+void ShadowFiler::CleanUp() {
+  int status = 2;
+  if (IsShadowAvail && ItsShadowFile.Exists()) {
+    if (!IsShadowComplete) {
+      // Only a complete shadow may take the target's place.
+      ItsShadowFile.Delete();
+      status = -4;
+    } else if (!ItsBaseFile.Exists()) {
+      if (!ItsShadowFile.MoveTo(ItsBaseFile)) status = -4;
+    } else if (IsFsspAvail && TbExchangeFiles(ItsBaseFile, ItsShadowFile)) {
+      ItsShadowFile.Delete();  // it holds the old content now
+    } else if (!ItsShadowFile.MoveTo(ItsBaseFile)) {
+      // The rename replaces the target in one step; when it fails the target
+      // is as it was.
+      status = -4;
+    }
+    if (status == -4 && ItsShadowFile.Exists()) ItsShadowFile.Delete();
+  }
+  ItsBaseFile = FolderItem();
+  ItsShadowFile = FolderItem();
+  IsShadowAvail = false;
+  ItsStatus = status;
+}
+
+void ShadowFiler::Abort() {
+  if (IsShadowAvail && ItsShadowFile.Exists()) ItsShadowFile.Delete();
+  ItsBaseFile = FolderItem();
+  ItsShadowFile = FolderItem();
+  IsShadowAvail = false;
+  ItsStatus = 3;
+}

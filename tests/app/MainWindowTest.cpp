@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "app/Appl.h"
+#include "app/MainWindow.h"
+#include "app/PreferenceString.h"
+#include "engine/GameObjFighter.h"
+#include "engine/GameSelector.h"
+#include "support/ApplPreferences.h"
+
+namespace {
+
+std::string Key(int code) { return std::string(1, static_cast<char>(code)); }
+
+std::string DefaultAfterOpen() {
+  std::string s = prefs::kDefaultString;
+  s[5] = '1';
+  return s;
+}
+
+TEST(MainWindow, FirstRunOpensWithTheDefaultString) {
+  AppHarness h;
+  h.Start();
+  EXPECT_EQ(h.Prefs(), DefaultAfterOpen());
+  EXPECT_EQ(h.Window().windowTitle().toStdString(), "Skerrivan");
+  EXPECT_EQ(h.Window().centralWidget()->size(), QSize(400, 320));
+  EXPECT_FALSE(h.Window().IsKeydownAvail);
+  EXPECT_FALSE(h.Window().TheGameLoad().RefEnable());
+  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 1);
+  EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), 2);
+  EXPECT_EQ(h.App().ItsSoundPlayer->RefVolume(), 0);
+  EXPECT_FALSE(h.App().ItsDebugSoundPlayer->RefEnable());
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 0) << "no clock before the start-up timer";
+  EXPECT_EQ(h.Window().StartupDelay().Mode(), TimerControl::ModeSingle);
+  ASSERT_TRUE(h.Window().TheGamePanel().RefOffscreenPicture());
+  EXPECT_EQ(h.Window().TheGamePanel().RefOffscreenPicture()->Depth(), 8);
+  ASSERT_TRUE(h.Window().TheGameField().RefOffscreenPicture());
+  EXPECT_EQ(h.Window().TheGameField().RefOffscreenPicture()->Depth(), 32);
+}
+
+TEST(MainWindow, StoredOptionsAreAppliedAtOpen) {
+  AppHarness h;
+  std::string s = prefs::kDefaultString;
+  s.replace(0, 6, "C3121" "0");
+  h.WritePreferenceFile(s);
+  h.Start();
+  EXPECT_EQ(h.App().ItsSoundPlayer->RefVolume(), 2);
+  EXPECT_TRUE(h.Window().TheGameLoad().RefEnable());
+  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), 1) << "the gauge band is drawn before the clock runs";
+  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 2);
+  EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), 1);
+  EXPECT_EQ(h.Prefs().substr(5, 1), "1") << "clock mode 0 becomes 1";
+}
+
+TEST(MainWindow, StartupDelayLoadsTheGameAndStartsTheClock) {
+  AppHarness h;
+  std::string s = prefs::kDefaultString;
+  s.replace(10, 18, "000001002003004005");
+  s.replace(40, 7, "3000123");  // area limit 3, area 0 record 123
+  h.WritePreferenceFile(s);
+  h.Start();
+  h.FireStartupDelay();
+  GameObjFighter* fighter = h.Window().TheGameField().RefObjFighter();
+  ASSERT_NE(fighter, nullptr);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(fighter->KeyCode(i), i) << "key slot " << i;
+  EXPECT_EQ(h.Window().TheGameField().RefGameSelector()->GetRecord(0), 123);
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 1) << "timer mode";
+  EXPECT_EQ(h.Window().GameHeltz().RefInterval(), 33);
+  EXPECT_EQ(h.Window().StartupDelay().Mode(), TimerControl::ModeOff);
+}
+
+TEST(MainWindow, ClockModeTwoStartsInThreadMode) {
+  AppHarness h;
+  std::string s = prefs::kDefaultString;
+  s[5] = '2';
+  h.WritePreferenceFile(s);
+  h.Start();
+  h.FireStartupDelay();
+  EXPECT_TRUE(h.Window().GameHeltz().RefThreadMode());
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 2);
+}
+
+TEST(MainWindow, KeysDoNothingBeforeTheTitle) {
+  AppHarness h;
+  h.Start();
+  h.FireStartupDelay();
+  h.Window().Event_KeyDown("T");
+  h.Window().Event_KeyDown("?");
+  h.Tick();
+  EXPECT_FALSE(h.Window().TheGameField().IsStartRequested());
+  EXPECT_FALSE(h.App().ItsDebugSoundPlayer->RefEnable());
+}
+
+TEST(MainWindow, TitleTakesKeysUntilAGameStarts) {
+  AppHarness h;
+  h.Start();
+  h.RunToTitle();
+  EXPECT_TRUE(h.Window().IsKeydownAvail);
+  for (int special : {27, 9, 1, 4, 11, 12, 5, 8, 127}) h.Window().Event_KeyDown(Key(special));
+  h.Window().Event_KeyDown(Key(13));  // Return on the logo page: nothing
+  h.Tick();
+  EXPECT_FALSE(h.Window().TheGameField().IsSelectorReady());
+  EXPECT_FALSE(h.Window().TheGameField().IsStartRequested());
+  h.Window().Event_KeyDown("?");
+  EXPECT_TRUE(h.App().ItsDebugSoundPlayer->RefEnable());
+  h.Window().Event_KeyDown("t");
+  EXPECT_TRUE(h.Window().TheGameField().IsStartRequested()) << "t starts from the sliding logo";
+  h.Tick();
+  EXPECT_EQ(h.Window().TheGameField().Phase(), 2);
+  EXPECT_FALSE(h.Window().IsKeydownAvail) << "keys are off during a game";
+}
+
+TEST(MainWindow, ReturnAndEnterConfirmOnTheSelectorPage) {
+  for (int confirm : {13, 3}) {
+    AppHarness h;
+    h.Start();
+    h.RunToSelector();
+    h.Window().Event_KeyDown(Key(confirm));
+    EXPECT_TRUE(h.Window().TheGameField().IsStartRequested()) << "key " << confirm;
+  }
+}
+
+TEST(MainWindow, ArrowsReachTheFieldThroughRealKeyEvents) {
+  AppHarness h;
+  h.Start();
+  h.RunToTitle();
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(&h.Window(), &right);
+  h.Tick();
+  EXPECT_TRUE(h.Window().TheGameField().IsSelectorReady());
+  QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QApplication::sendEvent(&h.Window(), &left);  // command 13: the story page
+  h.Tick();
+  EXPECT_FALSE(h.Window().TheGameField().IsSelectorReady());
+  EXPECT_TRUE(h.Window().TheGameField().IsGameReady());
+}
+
+TEST(MainWindow, DigitsStayDigitsNotArrows) {
+  AppHarness h;
+  h.Start();
+  h.RunToTitle();
+  h.Window().Event_KeyDown("6");  // with the keypad option an arrow right; here a digit
+  h.Tick();
+  EXPECT_FALSE(h.Window().TheGameField().IsSelectorReady());
+}
+
+TEST(MainWindow, LuckyModeFollowsTheDateOfTheOpen) {
+  const std::vector<std::pair<std::pair<int, int>, bool>> cases = {
+      {{2, 14}, true}, {{11, 11}, true}, {{11, 10}, false}};
+  for (const auto& [date, lucky] : cases) {
+    AppHarness h;
+    h.Start(date.first, date.second);
+    EXPECT_EQ(h.Window().TheGameField().IsLuckyMode(), lucky) << date.first << "/" << date.second;
+  }
+}
+
+TEST(MainWindow, CloseStopsTheClockAndSavesTheString) {
+  AppHarness h;
+  h.Start();
+  h.RunToTitle();
+  h.Finish();
+  ASSERT_TRUE(h.PreferenceFileExists());
+  EXPECT_EQ(h.ReadPreferenceFile(), "00" + DefaultAfterOpen());
+}
+
+TEST(MainWindow, ClosingTheGameWindowClosesEveryOtherWindow) {
+  AppHarness h;
+  h.Start();
+  // Three other windows, as the help window and others would be.
+  std::vector<std::unique_ptr<QWidget>> others;
+  for (int i = 0; i < 3; ++i) {
+    others.push_back(std::make_unique<QWidget>());
+    others.back()->show();
+  }
+  h.Window().close();
+  EXPECT_TRUE(h.Window().IsClosed());
+  for (size_t i = 0; i < others.size(); ++i) EXPECT_FALSE(others[i]->isVisible()) << "window " << i;
+}
+
+TEST(MainWindow, QuittingLeavesOtherWindowsToTheFramework) {
+  AppHarness h;
+  h.Start();
+  QWidget other;
+  other.show();
+  h.Window().CloseWindow(true);
+  EXPECT_TRUE(h.Window().IsClosed());
+  EXPECT_TRUE(other.isVisible()) << "the game window's close does not touch them while quitting";
+}
+
+TEST(MainWindow, RecordsWrittenBackSurviveARestart) {
+  AppHarness h;
+  h.Start();
+  h.RunToTitle();
+  GameSelector* selector = h.Window().TheGameField().RefGameSelector();
+  selector->SetRecord(1, 4321);
+  selector->SetRecord(11, 9);
+  h.Window().UpdateRecord();
+  h.Finish();
+  AppHarness again;
+  again.WritePreferenceFile(h.ReadPreferenceFile().substr(2));
+  again.Start();
+  again.FireStartupDelay();
+  GameSelector* restored = again.Window().TheGameField().RefGameSelector();
+  EXPECT_EQ(restored->GetRecord(1), 4321);
+  EXPECT_EQ(restored->GetRecord(11), 9);
+}
+
+TEST(MainWindow, BadPreferenceFilesNeverStopTheStart) {
+  const std::vector<std::string> files = {
+      "", "x", "\xff\xfe garbage \x01", std::string(300, '9'), "A9999999999999999999999999999999",
+      "1" "9" "9" "9" "9" "9" "****" "999abc-12345678901234567890",
+  };
+  for (const std::string& data : files) {
+    AppHarness h;
+    h.WritePreferenceFile(data);
+    h.Start();
+    h.RunToTitle();
+    EXPECT_GE(h.Prefs().size(), 111u);
+    for (int i = 0; i < 5; ++i) h.Tick();
+    h.Finish();
+  }
+}
+
+}  // namespace

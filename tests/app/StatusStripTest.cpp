@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "app/GameLoad.h"
+#include "app/GamePanel.h"
+#include "app/GameScore.h"
+#include "assets/Pictures.h"
+
+namespace {
+
+constexpr Color kGreen = 0x00FF00;
+constexpr Color kRed = 0xFF0000;
+constexpr Color kBlue = 0x0000FF;
+
+// Opens a canvas as the window does: Created gives it an 8-bit picture.
+template <class Canvas>
+void OpenCanvas(Canvas& c, int width, int height) {
+  c.Width = width;
+  c.Height = height;
+  c.Created = [&c] { c.CreateOffscreen(8, true); };
+  c.Event_Open();
+  ASSERT_TRUE(c.RefOffscreenPicture()) << "the canvas has no picture";
+}
+
+Color At(const OffscreenCanvas& c, int x, int y) { return c.RefOffscreenPicture()->Pixel(x, y); }
+
+// Every pixel of the canvas equals the picture's, from (sx, sy), except those
+// for which skip answers true.
+template <class Skip>
+int CountDifferences(const OffscreenCanvas& c, const PicturePtr& source, int sx, int sy, Skip skip) {
+  int differences = 0;
+  const Picture& p = *c.RefOffscreenPicture();
+  for (int y = 0; y < p.Height(); ++y) {
+    for (int x = 0; x < p.Width(); ++x) {
+      if (!skip(x, y) && p.Pixel(x, y) != source->Pixel(sx + x, sy + y)) ++differences;
+    }
+  }
+  return differences;
+}
+
+class StatusStrip : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(PanelPict() && LoadPict() && ScorePanelPict() && RepairPict() && GiftInfoPict() && DigitPPict())
+        << "the strip's pictures are missing from Resources";
+  }
+};
+
+TEST_F(StatusStrip, PanelShowsTheBandOfItsStatus) {
+  GamePanel panel;
+  OpenCanvas(panel, 270, 20);
+  auto none = [](int, int) { return false; };
+  EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 0, none), 0) << "idle band after opening";
+  panel.SetInfo(1, 50, 3, 2, 2);
+  EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 20, none), 0) << "title band only, no gauges";
+  panel.SetInfo(7, 50, 3, 2, 2);
+  EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 0, none), 0) << "any other status: idle band";
+}
+
+TEST_F(StatusStrip, PanelDrawsLifeOnePixelPerPointUpToAHundred) {
+  struct Case {
+    int life;
+    int lastX;  // last green pixel, 99 for none
+  };
+  for (const Case& c : {Case{0, 99}, Case{1, 100}, Case{50, 149}, Case{150, 199}}) {
+    GamePanel panel;
+    OpenCanvas(panel, 270, 20);
+    panel.SetInfo(2, c.life, 0, -1, 0);
+    for (int x = 100; x <= c.lastX; ++x) ASSERT_EQ(At(panel, x, 10), kGreen) << "life " << c.life << " x " << x;
+    auto onLine = [&](int x, int y) { return y == 10 && x >= 100 && x <= c.lastX; };
+    EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 40, onLine), 0) << "life " << c.life;
+  }
+}
+
+TEST_F(StatusStrip, PanelDrawsRepairsShieldAndAtMostTwoGifts) {
+  GamePanel panel;
+  OpenCanvas(panel, 270, 20);
+  panel.SetInfo(2, 0, 3, 2, 3);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      ASSERT_EQ(At(panel, 78 + x, 8 + y), RepairPict()->Pixel(x, y)) << "repair icons end at x 90";
+    }
+  }
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      ASSERT_EQ(At(panel, 220 + x, 6 + y), GiftInfoPict()->Pixel(x, 20 + y)) << "blue shield cell";
+      ASSERT_EQ(At(panel, 232 + x, 6 + y), GiftInfoPict()->Pixel(x, 40 + y)) << "first gift";
+      ASSERT_EQ(At(panel, 244 + x, 6 + y), GiftInfoPict()->Pixel(x, 40 + y)) << "second gift";
+    }
+  }
+  auto inIcons = [](int x, int y) {
+    return (x >= 78 && x < 90 && y >= 8 && y < 13) || (x >= 220 && x < 254 && y >= 6 && y < 16);
+  };
+  EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 40, inIcons), 0) << "no third gift, nothing else";
+  panel.SetInfo(2, 0, 0, -1, 0);
+  EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 40, [](int, int) { return false; }), 0)
+      << "shield -1, no repairs, no gifts: the game band alone";
+}
+
+TEST_F(StatusStrip, LoadGaugeDrawsItsLineByValueAndSign) {
+  struct Case {
+    int value;
+    Color colour;
+    int lastX;  // 9 for no line
+  };
+  for (const Case& c : {Case{0, kGreen, 9}, Case{100, kGreen, 39}, Case{-100, kRed, 39}, Case{1000, kGreen, 45},
+                        Case{-2147483647 - 1, kRed, 45}}) {
+    GameLoad load;
+    OpenCanvas(load, 50, 20);
+    load.SetEnable(true);
+    load.SetValue(c.value);
+    if (c.value != 0) {
+      for (int x = 10; x <= 45; ++x) {
+        const Color expected = x <= c.lastX ? c.colour : kBlue;
+        ASSERT_EQ(At(load, x, 10), expected) << "value " << c.value << " x " << x;
+      }
+    }
+    // Value 0: the band as it is, no line.
+    auto onLine = [&](int x, int y) { return c.value != 0 && y == 10 && x >= 10 && x <= 45; };
+    EXPECT_EQ(CountDifferences(load, LoadPict(), 0, 20, onLine), 0) << "gauge band, value " << c.value;
+  }
+}
+
+TEST_F(StatusStrip, HiddenLoadGaugeIgnoresValues) {
+  GameLoad load;
+  OpenCanvas(load, 50, 20);
+  EXPECT_EQ(load.RefDisplayStatus(), 0);
+  const QImage before = load.RefOffscreenPicture()->Image().copy();
+  load.SetValue(100);
+  EXPECT_EQ(load.RefOffscreenPicture()->Image(), before);
+  EXPECT_EQ(CountDifferences(load, LoadPict(), 0, 0, [](int, int) { return false; }), 0) << "hidden band";
+  load.SetEnable(true);
+  load.SetEnable(false);
+  EXPECT_EQ(CountDifferences(load, LoadPict(), 0, 0, [](int, int) { return false; }), 0)
+      << "switching back draws the hidden band again";
+}
+
+TEST_F(StatusStrip, ScoreIsClampedAndShownOnlyDuringAGame) {
+  GameScore score;
+  OpenCanvas(score, 80, 20);
+  auto none = [](int, int) { return false; };
+  score.CounterIncrease(999990);
+  score.CounterIncrease(20);
+  EXPECT_EQ(score.GetScore(), 999999);
+  score.SetStatus(1);
+  EXPECT_EQ(CountDifferences(score, ScorePanelPict(), 0, 0, none), 0) << "status 1: background only";
+  score.SetStatus(2);
+  EXPECT_GT(CountDifferences(score, ScorePanelPict(), 0, 0, none), 0) << "status 2: digits drawn";
+  score.CounterReset();
+  score.CounterIncrease(7);
+  score.CounterMultiplication(0.5);
+  EXPECT_EQ(score.GetScore(), 3);
+  score.CounterMultiplication(0);
+  EXPECT_EQ(score.GetScore(), 0);
+  score.CounterIncrease(-5);
+  EXPECT_EQ(score.GetScore(), 0) << "never below 0";
+  score.CounterIncrease(5);
+  score.CounterMultiplication(1e300);
+  EXPECT_EQ(score.GetScore(), 999999) << "a huge factor is clamped, not undefined";
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// The collision pass: two radii and the pixel test, shots against enemies,
+// bullets against the fighter, the gift.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "FieldTestKit.h"
+#include "engine/GameObjBeam.h"
+#include "engine/GameObjFighter.h"
+#include "engine/GameObjGift.h"
+#include "engine/GameShell.h"
+#include "engine/Replay.h"
+
+using namespace fieldtest;
+
+namespace {
+
+class CollisionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.Start();
+    field = static_cast<ProbeField*>(&run.Field());
+  }
+  std::shared_ptr<TestTarget> Target(TargetSpec spec, double centreX, double centreY) {
+    auto t = std::make_shared<TestTarget>(spec);
+    t->GameSetup(field);
+    t->GameActive();
+    t->Place(centreX - spec.size / 2, centreY - spec.size / 2);
+    targets.push_back(t);
+    return t;
+  }
+
+  ScopedScenario scenario{NoStage()};
+  ScopedRecordingPlayer sounds;
+  HeadlessField run{12345, std::make_unique<ProbeField>()};
+  ProbeField* field = nullptr;
+  std::vector<std::shared_ptr<TestTarget>> targets;  // outlive the field's references
+};
+
+struct GeometryCase {
+  const char* what;
+  double distance;  // between the centres, along x
+  bool solid;       // a's sheet: solid, or white wherever the discs meet
+  double aIn, bIn;  // inner radii (the outer are 10 and 8, half the cells)
+  bool aActive;
+  bool contact;
+};
+
+class CollisionGeometry : public CollisionTest, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(CollisionGeometry, DecidesContactByTheInnerSumThenByTheEnemysPixels) {
+  const GeometryCase c = GetParam();
+  auto a = Target({.size = 20, .solid = c.solid, .life = 50, .attack = 10, .boundIn = c.aIn}, 110, 110);
+  auto b = Target({.size = 16, .solid = true, .life = 50, .attack = 10, .boundIn = c.bIn}, 110 + c.distance, 110);
+  if (!c.aActive) a->GameReset();
+  field->CollisionObj(a.get(), b.get());
+  EXPECT_EQ(a->Life() == 40, c.contact) << c.what;
+  EXPECT_EQ(b->Life() == 40, c.contact) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CollisionGeometry,
+    ::testing::Values(GeometryCase{"inner sum less one, white sheet", 6.0, false, 4, 3, true, true},
+                      GeometryCase{"just past the inner sum, white sheet", 6.1, false, 4, 3, true, false},
+                      GeometryCase{"just past the inner sum, solid sheet", 6.1, true, 4, 3, true, true},
+                      GeometryCase{"at the outer sum less one, solid", 17.0, true, 1, 1, true, true},
+                      GeometryCase{"past the outer sum, solid", 17.01, true, 1, 1, true, false},
+                      GeometryCase{"deep overlap, white sheet", 2.0, false, 1, 1, true, false},
+                      GeometryCase{"an inactive enemy", 0.0, true, 4, 3, false, false}));
+
+TEST_F(CollisionTest, BothSidesAreHitWithTheAttacksTheyHadBeforeTheContact) {
+  GameObjBeam* shot = field->RefObjBeam(field->RefObjBeamIndex());
+  field->BeamRelease(100, 200);
+  for (int i = 0; i < 6; ++i) shot->GameStep();
+  ASSERT_EQ(shot->RefAttack(), 70);
+  auto enemy = Target({.size = 16, .life = 50, .attack = 30, .score = 100}, shot->RefCenterX(), shot->RefCenterY());
+  field->CollisionObj(enemy.get(), shot);
+  EXPECT_TRUE(enemy->IsObjDead());
+  EXPECT_EQ(run.Score().Score, 100) << "the enemy's ObjOut adds its score";
+  EXPECT_NE(field->RefExplosion(0), nullptr) << "and it explodes";
+  EXPECT_TRUE(shot->IsObjActive()) << "defence 100 absorbs the enemy's attack of 30";
+  EXPECT_EQ(shot->Energy(), 4) << "the contact halves the shot's energy";
+}
+
+TEST_F(CollisionTest, AShotThatDiesOnAnEnemyTouchesNoEnemyBelowItInTheTable) {
+  GameObjBeam* shot = field->RefObjBeam(field->RefObjBeamIndex());
+  field->BeamRelease(100, 200);
+  auto lower = Target({.size = 16, .life = 500, .attack = 10}, shot->RefCenterX(), shot->RefCenterY());
+  auto upper = Target({.size = 16, .life = 500, .attack = 101}, shot->RefCenterX(), shot->RefCenterY());
+  field->AddEnemy(lower.get());
+  field->AddEnemy(upper.get());
+  field->CollisionTest();
+  EXPECT_TRUE(shot->IsObjDead());
+  EXPECT_EQ(upper->Life(), 500 - 7) << "the higher slot is tested first";
+  EXPECT_EQ(lower->Life(), 500);
+}
+
+struct BulletCase {
+  const char* what;
+  double offset;   // the bullet's centre from the fighter's, in x
+  bool protectedFighter;
+  bool hit;
+};
+
+class CollisionBullet : public CollisionTest, public ::testing::WithParamInterface<BulletCase> {};
+
+TEST_P(CollisionBullet, HitsTheFighterWithinItsInnerRadiusUnlessItsAttackIsZero) {
+  const BulletCase c = GetParam();
+  GameObjFighter* fighter = field->RefObjFighter();
+  fighter->GameReset();
+  fighter->GameActive();
+  if (c.protectedFighter) {
+    fighter->BaseCommand(2);
+    fighter->GameStep();  // the docking protection sets attack 0
+  }
+  GameShell* bullet = field->RefShell(field->RefShellIndex());
+  ASSERT_TRUE(field->ShellRelease(fighter->RefCenterX() + c.offset, fighter->RefCenterY(), 0.0, 0.0));
+  field->CollisionShell(bullet);
+  EXPECT_EQ(fighter->IsObjDead(), c.hit) << c.what;
+  EXPECT_EQ(bullet->IsShellBusy(), !c.hit) << c.what;
+  EXPECT_EQ(sounds->CountQueued("ShellSnd"), c.hit ? 1 : 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CollisionBullet,
+                         ::testing::Values(BulletCase{"well inside", 15.0, false, true},
+                                           BulletCase{"at the inner radius", 15.2, false, true},
+                                           BulletCase{"outside", 15.5, false, false},
+                                           BulletCase{"dead centre, docking protection", 0.0, true, false}));
+
+TEST_F(CollisionTest, TheGiftIsTakenOnlyByAFreeFighterWithinTheSumOfTheRadii) {
+  GameObjFighter* fighter = field->RefObjFighter();
+  fighter->GameReset();
+  fighter->GameActive();
+  fighter->BaseCommand(2);
+  fighter->LockPosition(100, 100);  // centre 116, 116
+  field->ThrowGift(0, 116 + 19.6, 116, 0.0, 0);
+  GameObjGift* gift = field->RefObjGift();
+  ASSERT_TRUE(gift->IsObjActive());
+  field->CollisionGift();
+  EXPECT_TRUE(gift->IsObjActive()) << "a docked fighter picks up nothing";
+  fighter->BaseCommand(3);
+  field->CollisionGift();
+  EXPECT_FALSE(gift->IsObjActive());
+  EXPECT_EQ(fighter->ShieldType(), 0);
+
+  field->ThrowGift(1, 116 + 19.8, 116, 0.0, 0);
+  field->CollisionGift();
+  EXPECT_TRUE(gift->IsObjActive()) << "19.8 pixels is beyond 4 + 15.2 + 0.5";
+}
+
+// A bare object over a sheet of our own, to read its pixels.
+class PixelProbe : public GameObj {
+ public:
+  void Use(const PicturePtr& sheet, int w, int h, int column) {
+    SetSourcePict(sheet);
+    ItsWidth = w;
+    ItsHeight = h;
+    ItsPictIndexX = column;
+  }
+};
+
+TEST(ObjPixel, WhiteIsEmptyEveryOtherColourIsSolidAndOutsideTheCellIsEmpty) {
+  PicturePtr sheet = Picture::Create(8, 4, 32);  // two 4 x 4 cells, white
+  sheet->Image().setPixel(5, 1, 0xFFFEFFFF);      // &hFEFFFF in the second cell
+  sheet->Image().setPixel(0, 0, 0xFF000000);      // black in the first
+  PixelProbe probe;
+  probe.Use(sheet, 4, 4, 1);
+  EXPECT_TRUE(probe.TestPixel(1, 1)) << "&hFEFFFF is solid";
+  EXPECT_FALSE(probe.TestPixel(2, 1)) << "white is empty";
+  EXPECT_FALSE(probe.TestPixel(-1, 0)) << "left of the cell";
+  EXPECT_FALSE(probe.TestPixel(4, 1)) << "x = width lies in the next cell, not this one";
+  probe.Use(sheet, 4, 4, 0);
+  EXPECT_TRUE(probe.TestPixel(0, 0));
+  EXPECT_FALSE(probe.TestPixel(1, 1));
+}
+
+}  // namespace

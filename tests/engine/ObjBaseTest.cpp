@@ -1,0 +1,156 @@
+// The supply base: rise and repair, launch, catch, dock, repair count and the
+// three ways it ends a game.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "FieldTestKit.h"
+#include "engine/GameObjBase.h"
+#include "engine/GameObjFighter.h"
+#include "engine/Replay.h"
+
+using namespace fieldtest;
+
+namespace {
+
+constexpr int kDown = 125;
+constexpr int kBaseFree = 4, kBasePullingIn = 5, kBaseRepairing = 2;
+
+class BaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.Start();
+    ASSERT_TRUE(run.StartGame());
+    base = run.Field().RefObjBase();
+    fighter = run.Field().RefObjFighter();
+  }
+  bool UntilFighterFree() {
+    return run.StepUntil([&] { return base->Status() == kBaseFree && fighter->IsFighterActive(); }, 300);
+  }
+  // Flies the free fighter down onto the base until it is docked again.
+  bool DockByFlyingDown() {
+    run.Keys().Press(kDown);
+    const bool docked = run.StepUntil([&] { return base->Status() == kBaseRepairing || base->Status() >= 10; }, 300);
+    run.Keys().Release(kDown);
+    return docked;
+  }
+  // Puts the free fighter's centre at (dx, dy) from the base's centre.
+  void PlaceFighterFromBase(double dx, double dy) {
+    fighter->BaseCommand(2);
+    fighter->LockPosition(base->RefCenterX() + dx - 16, base->RefCenterY() + dy - 16);
+    fighter->BaseCommand(3);
+  }
+
+  // A stage whose only event is far away: the scenario does not end.
+  ScopedScenario scenario{{{100000, 200, 100, {}}}};
+  ScopedRecordingPlayer sounds;
+  HeadlessField run;
+  GameObjBase* base = nullptr;
+  GameObjFighter* fighter = nullptr;
+};
+
+TEST_F(BaseTest, RisesWithTheNewFighterRepairsItInFiftyStepsAndLaunchesIt) {
+  const int playStart = run.Steps();
+  run.Step();
+  EXPECT_EQ(fighter->Status(), 2) << "held from the base's first active step";
+  for (int step = 2; step <= 33; ++step) run.Step();
+  EXPECT_DOUBLE_EQ(base->RefPosY(), 284.0) << "32 steps of rising at 1.0";
+  EXPECT_EQ(base->RefSpeedD(), 8);
+  EXPECT_DOUBLE_EQ(base->SpeedR(), 0.5);
+  ASSERT_TRUE(run.StepUntil([&] { return base->Status() == 3; }, 100));
+  EXPECT_EQ(run.Steps() - playStart, 51) << "held in step 1, repaired in steps 2 to 51";
+  EXPECT_EQ(sounds->CountQueued("RepairSnd"), 50);
+  EXPECT_EQ(sounds->CountQueued("BaseOutSnd"), 1);
+  EXPECT_EQ(fighter->Life(), 100);
+
+  // The launch: 5.0 while above 260, 3.0 from there, released at 250 or less.
+  while (base->Status() == 3) {
+    run.Step();
+    const double y = fighter->RefPosY();
+    if (base->Status() == 3) {
+      EXPECT_GT(y, 250.0);
+      EXPECT_DOUBLE_EQ(fighter->SpeedR(), y > 260 ? 5.0 : 3.0) << "at y " << y;
+    }
+  }
+  EXPECT_EQ(base->Status(), kBaseFree);
+  EXPECT_LE(fighter->RefPosY(), 250.0);
+  EXPECT_TRUE(fighter->IsFighterActive());
+}
+
+struct CatchCase {
+  double distance;
+  bool caught;
+};
+
+class BaseCatch : public BaseTest, public ::testing::WithParamInterface<CatchCase> {};
+
+TEST_P(BaseCatch, TakesTheFighterWhenTheCentresComeWithinTwentyThreePixels) {
+  ASSERT_TRUE(UntilFighterFree());
+  PlaceFighterFromBase(0, -GetParam().distance);
+  base->GameStep();
+  EXPECT_EQ(base->Status() == kBasePullingIn, GetParam().caught) << "at " << GetParam().distance;
+  EXPECT_EQ(fighter->Status() == 2, GetParam().caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, BaseCatch,
+                         ::testing::Values(CatchCase{23.0, false}, CatchCase{22.9, true}, CatchCase{40.0, false}));
+
+TEST_F(BaseTest, EachDockingSpendsARepairAndWithNoneLeftCarriesTheFighterOff) {
+  run.Score().CounterIncrease(700);
+  std::vector<int> repairsShown;
+  for (int docking = 1; docking <= 3; ++docking) {
+    ASSERT_TRUE(UntilFighterFree()) << "docking " << docking;
+    ASSERT_TRUE(DockByFlyingDown()) << "docking " << docking;
+    run.Step();
+    repairsShown.push_back(run.Panel().Repairs);
+    EXPECT_EQ(sounds->CountQueued("BaseInSnd"), docking);
+  }
+  EXPECT_EQ(repairsShown, (std::vector<int>{2, 1, 0}));
+  ASSERT_TRUE(UntilFighterFree());
+  ASSERT_TRUE(DockByFlyingDown());
+  EXPECT_EQ(base->Status(), 10) << "no repair left: it leaves with the fighter";
+  ASSERT_TRUE(run.StepUntil([&] { return run.Field().IsEndRequested(); }, 100));
+  EXPECT_GT(base->RefPosY(), 316.0);
+  EXPECT_EQ(run.Field().RefEndStatus(), 1);
+  EXPECT_EQ(run.Score().Score, 700) << "a game end gives no points and takes none";
+}
+
+TEST_F(BaseTest, CarriedRepairGiftsJoinTheStockAtMostTwenty) {
+  std::vector<int> stock;
+  for (int docking = 0; docking < 18; ++docking) {
+    ASSERT_TRUE(UntilFighterFree());
+    fighter->PickupGift(4);
+    fighter->PickupGift(4);
+    ASSERT_TRUE(DockByFlyingDown());
+    stock.push_back(base->RefRepairRemain());
+    EXPECT_EQ(fighter->RepairGift(), 0) << "the gifts are handed over";
+  }
+  // 3 + 2 - 1 per docking, until the stock of 20 caps it: 19 + 2 gives 20, less one.
+  std::vector<int> expected;
+  for (int n = 4; n <= 19; ++n) expected.push_back(n);
+  expected.push_back(19);
+  expected.push_back(19);
+  EXPECT_EQ(stock, expected);
+  run.Step();
+  EXPECT_EQ(run.Panel().Repairs, 19);
+  EXPECT_EQ(run.Panel().Gifts, 0);
+}
+
+TEST_F(BaseTest, WaitsThirtyStepsAfterTheFighterIsDestroyedThenSinksAndReportsAGameOver) {
+  ASSERT_TRUE(UntilFighterFree());
+  run.Score().CounterIncrease(400);
+  fighter->GameHit(100000);  // through any protection
+  ASSERT_TRUE(fighter->IsObjDead());
+  EXPECT_NE(run.Field().RefExplosion(0), nullptr) << "the fighter's explosion is in the ring";
+  for (int i = 0; i < 30; ++i) run.Step();
+  EXPECT_EQ(base->Status(), kBaseFree);
+  run.Step();
+  EXPECT_EQ(base->Status(), 12) << "leaving alone";
+  EXPECT_EQ(base->RefSpeedD(), 16);
+  ASSERT_TRUE(run.StepUntil([&] { return run.Field().IsEndRequested(); }, 100));
+  EXPECT_EQ(run.Field().RefEndStatus(), 2);
+  EXPECT_EQ(run.Score().Score, 0) << "a game over resets the score";
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// The fighter: keys, box, fire, shields, gifts, repair and alarm.
+#include <gtest/gtest.h>
+
+#include "FieldTestKit.h"
+#include "engine/GameObjBeam.h"
+#include "engine/GameObjFighter.h"
+#include "engine/Replay.h"
+
+using namespace fieldtest;
+
+namespace {
+
+constexpr int kLeft = 123, kRight = 124, kDown = 125, kUp = 126, kFire = 56;
+
+class FighterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.Start();
+    fighter = run.Field().RefObjFighter();
+    fighter->GameReset();
+    fighter->GameActive();
+  }
+  // Held by the base, placed, then launched into free flight.
+  void LaunchAt(double x, double y) {
+    fighter->BaseCommand(2);
+    fighter->LockPosition(x, y);
+    fighter->BaseCommand(3);
+    ASSERT_TRUE(fighter->IsFighterActive());
+  }
+  // Free flight until the docking protection of the launch has run out.
+  void OutlastDockingProtection() {
+    while (fighter->ShieldBase() > 0) fighter->GameStep();
+    fighter->GameStep();
+  }
+
+  ScopedScenario scenario{NoStage()};
+  ScopedRecordingPlayer sounds;
+  HeadlessField run;
+  GameObjFighter* fighter = nullptr;
+};
+
+struct KeyCase {
+  bool left, right, down, up;
+  int direction;  // -1: unchanged
+  double speed;
+};
+
+class FighterKeys : public FighterTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(FighterKeys, ChooseTheMotionByTheIndexOfTheHeldKeys) {
+  const KeyCase c = GetParam();
+  LaunchAt(100, 100);
+  if (c.left) run.Keys().Press(kLeft);
+  if (c.right) run.Keys().Press(kRight);
+  if (c.down) run.Keys().Press(kDown);
+  if (c.up) run.Keys().Press(kUp);
+  fighter->GameStep();
+  EXPECT_EQ(fighter->RefSpeedD(), c.direction < 0 ? 0 : c.direction);
+  EXPECT_DOUBLE_EQ(fighter->SpeedR(), c.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FighterKeys,
+                         ::testing::Values(KeyCase{true, false, false, true, 28, 3.0},
+                                           KeyCase{false, false, false, true, 0, 3.0},
+                                           KeyCase{false, true, false, true, 4, 3.0},
+                                           KeyCase{true, false, false, false, 24, 3.0},
+                                           KeyCase{false, false, false, false, -1, 0.0},
+                                           KeyCase{false, true, false, false, 8, 3.0},
+                                           KeyCase{true, false, true, false, 20, 3.0},
+                                           KeyCase{false, false, true, false, 16, 3.0},
+                                           KeyCase{false, true, true, false, 12, 3.0},
+                                           KeyCase{true, true, false, true, 0, 3.0},  // left and right cancel
+                                           KeyCase{true, true, true, true, -1, 0.0}));
+
+TEST_F(FighterTest, CoastsOneStepAtOneThenStopsInItsLastDirection) {
+  LaunchAt(100, 100);
+  run.Keys().Press(kRight);
+  fighter->GameStep();
+  fighter->GameMove();
+  EXPECT_DOUBLE_EQ(fighter->RefPosX(), 103.0);
+  run.Keys().Release(kRight);
+  fighter->GameStep();
+  EXPECT_DOUBLE_EQ(fighter->SpeedR(), 1.0);
+  fighter->GameStep();
+  EXPECT_DOUBLE_EQ(fighter->SpeedR(), 0.0);
+  EXPECT_EQ(fighter->RefSpeedD(), 8);
+}
+
+struct BoxCase {
+  double x, y;
+  int direction;  // -1: inside, the keys decide
+};
+
+class FighterBox : public FighterTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(FighterBox, PushesAFighterOutsideBackAlongOneAxisAndKeepsFiring) {
+  const BoxCase c = GetParam();
+  LaunchAt(c.x, c.y);
+  run.Keys().Press(kUp);
+  run.Keys().Press(kFire);
+  for (int i = 0; i < 4; ++i) fighter->GameStep();  // the fourth step may fire
+  const int expected = c.direction < 0 ? 0 : c.direction;
+  EXPECT_EQ(fighter->RefSpeedD(), expected) << "at " << c.x << ", " << c.y;
+  EXPECT_DOUBLE_EQ(fighter->SpeedR(), 3.0);
+  EXPECT_EQ(run.Field().RefObjBeamIndex(), 1) << "a pushed fighter can still fire";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, FighterBox,
+                         ::testing::Values(BoxCase{384.0, 100, -1}, BoxCase{384.1, 100, 24},
+                                           BoxCase{-16.0, 100, -1}, BoxCase{-16.1, 100, 8},
+                                           BoxCase{100, -16.1, 16}, BoxCase{100, 284.1, 0},
+                                           BoxCase{-17, 290, 8}));  // x is corrected first
+
+TEST_F(FighterTest, HoldingFireShootsOnTheFourthStepAfterTheLaunchThenEveryThird) {
+  LaunchAt(100, 200);
+  run.Keys().Press(kFire);
+  std::vector<int> firingSteps;
+  for (int step = 1; step <= 12; ++step) {
+    const int before = run.Field().RefObjBeamIndex();
+    fighter->GameStep();
+    if (run.Field().RefObjBeamIndex() != before) firingSteps.push_back(step);
+  }
+  EXPECT_EQ(firingSteps, (std::vector<int>{4, 7, 10}));
+  GameObjBeam* shot = run.Field().RefObjBeam(0);
+  EXPECT_TRUE(shot->IsObjActive());
+  EXPECT_DOUBLE_EQ(shot->RefPosX(), 100.0) << "the shot leaves from the fighter's cell";
+  EXPECT_DOUBLE_EQ(shot->RefPosY(), 192.0) << "8 pixels above it";
+}
+
+TEST_F(FighterTest, ARedShieldCancelsAttackAndDefenceForThreeHundredStepsOfFreeFlight) {
+  LaunchAt(100, 100);
+  OutlastDockingProtection();
+  EXPECT_EQ(fighter->RefAttack(), 100);
+  ASSERT_TRUE(fighter->PickupGift(0));
+  fighter->GameStep();
+  EXPECT_EQ(fighter->RefAttack(), 0);
+  EXPECT_EQ(fighter->Defense(), 10000);
+  for (int i = 1; i < 300; ++i) fighter->GameStep();
+  EXPECT_EQ(fighter->ShieldType(), 0) << "still on after 300 steps";
+  fighter->GameStep();
+  EXPECT_EQ(fighter->ShieldType(), -1);
+  EXPECT_EQ(fighter->RefAttack(), 100) << "ends with attack 100 in the same step";
+  EXPECT_EQ(run.Field().RefObjFighter()->Defense(), 0);
+}
+
+TEST_F(FighterTest, TheBlueShieldHidesTheFighterOnlyWithoutDockingProtection) {
+  LaunchAt(100, 100);
+  ASSERT_TRUE(fighter->PickupGift(2));
+  EXPECT_TRUE(fighter->IsFighterVisible()) << "docking protection keeps it visible";
+  OutlastDockingProtection();
+  EXPECT_FALSE(fighter->IsFighterVisible());
+  EXPECT_EQ(fighter->RefAttack(), 100);
+}
+
+struct GiftCase {
+  int type;
+  int repairGiftsBefore;
+  bool fullLife;
+  int points;
+  int shieldType;
+  int repairGiftsAfter;
+};
+
+class FighterGifts : public FighterTest, public ::testing::WithParamInterface<GiftCase> {};
+
+TEST_P(FighterGifts, TakeEffectAndScoreAsTheTableSays) {
+  const GiftCase c = GetParam();
+  LaunchAt(100, 100);
+  for (int i = 0; i < c.repairGiftsBefore; ++i) fighter->PickupGift(4);
+  if (c.fullLife) fighter->FighterRepair(100);
+  const int before = run.Score().Score;
+  EXPECT_TRUE(fighter->PickupGift(c.type));
+  EXPECT_EQ(run.Score().Score - before, c.points) << "gift " << c.type;
+  EXPECT_EQ(fighter->ShieldType(), c.shieldType);
+  EXPECT_EQ(fighter->RepairGift(), c.repairGiftsAfter);
+  if (c.type == 3) EXPECT_EQ(fighter->Life(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, FighterGifts,
+                         ::testing::Values(GiftCase{0, 0, false, 10, 0, 0}, GiftCase{1, 0, false, 10, 1, 0},
+                                           GiftCase{2, 0, false, 10, 2, 0}, GiftCase{3, 0, false, 5, -1, 0},
+                                           GiftCase{3, 0, true, 100, -1, 0}, GiftCase{4, 0, false, 5, -1, 1},
+                                           GiftCase{4, 2, false, 300, -1, 2}, GiftCase{9, 0, false, 100, -1, 0},
+                                           GiftCase{7, 0, false, 0, -1, 0}));
+
+TEST_F(FighterTest, RefusesGiftsWhileHeldByTheBase) {
+  fighter->BaseCommand(2);
+  EXPECT_FALSE(fighter->PickupGift(0));
+  EXPECT_EQ(fighter->ShieldType(), -1);
+}
+
+TEST_F(FighterTest, ARepairByTwoFromLifeOneIsCompleteOnTheFiftiethCall) {
+  for (int call = 1; call < 50; ++call) ASSERT_FALSE(fighter->FighterRepair(2)) << "call " << call;
+  EXPECT_TRUE(fighter->FighterRepair(2));
+  EXPECT_EQ(fighter->Life(), 100);
+  EXPECT_EQ(sounds->CountQueued("RepairSnd"), 50);
+  EXPECT_EQ(run.Panel().Life, 0) << "the panel hears of it only at the end of a field step";
+  run.Step();
+  EXPECT_EQ(run.Panel().Life, 101) << "the last sum reported is kept unclamped";
+}
+
+TEST_F(FighterTest, SoundsTheAlarmEverySixteenStepsAtLowLifeWithoutProtection) {
+  LaunchAt(100, 100);
+  fighter->FighterRepair(32);  // life 33
+  for (int i = 0; i < 32; ++i) fighter->GameStep();
+  EXPECT_EQ(sounds->CountQueued("AlartSnd"), 0) << "no alarm under docking protection";
+  OutlastDockingProtection();
+  sounds->queued.clear();
+  for (int i = 0; i < 32; ++i) fighter->GameStep();
+  EXPECT_EQ(sounds->CountQueued("AlartSnd"), 2);
+}
+
+TEST_F(FighterTest, TakesItsKeyCodesFromSetKeyCodeAndIgnoresTheDefaults) {
+  fighter->SetKeyCode(0, 1, 2, 13, 49, 53);  // A, S, D, W, Space, Escape
+  LaunchAt(100, 100);
+  run.Keys().Press(kUp);
+  run.Keys().Press(13);
+  fighter->GameStep();
+  EXPECT_EQ(fighter->RefSpeedD(), 0);
+  EXPECT_DOUBLE_EQ(fighter->SpeedR(), 3.0);
+  run.Keys().ReleaseAll();
+  run.Keys().Press(1);
+  fighter->GameStep();
+  EXPECT_EQ(fighter->RefSpeedD(), 8);
+}
+
+}  // namespace

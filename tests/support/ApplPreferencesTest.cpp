@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "common/TempFolder.h"
+#include "support/ApplPreferences.h"
+
+namespace {
+
+const std::string kName = "Skerrivanの設定";
+
+// Exposes the protected data for checks.
+class Store : public ApplPreferences {
+ public:
+  Store() : ApplPreferences(kName, "Skrv") {}
+  using ApplPreferences::MacFileMake;
+};
+
+class ApplPreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::SetPreferencesFolder(tmp.Path()); }
+  void TearDown() override { platform::SetPreferencesFolder({}); }
+  FolderItem File(const std::string& name = kName) const { return FolderItem(tmp.Path()).Child(name); }
+  std::string Read(const FolderItem& f) const {
+    std::string s;
+    f.ReadAll(s);
+    return s;
+  }
+  int Entries() const {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++n;
+    return n;
+  }
+  static bool HasXattrs(const FolderItem& probe) {
+    return probe.WriteAll("x") && probe.SetMacType("TEST") && probe.Delete();
+  }
+  TempFolder tmp;
+  Store store;
+};
+
+}  // namespace
+
+TEST_F(ApplPreferencesTest, PartsAreAddressedByOneBasedBytePositions) {
+  store.SetData("0123456789");
+  struct Case {
+    int pos, len;
+    const char* expected;
+  } reads[] = {{1, 3, "012"}, {9, 5, "89"}, {10, 1, "9"}, {11, 1, ""}, {0, 2, ""}, {3, 0, ""}};
+  for (auto c : reads) EXPECT_EQ(store.GetPartData(c.pos, c.len), c.expected) << c.pos << "," << c.len;
+
+  store.SetPartData("abc", 9);
+  EXPECT_EQ(store.GetData(), "0123456789") << "9 - 1 + 3 exceeds 10: ignored";
+  store.SetPartData("abc", 8);
+  EXPECT_EQ(store.GetData(), "0123456abc");
+  store.SetPartData("x", 0);
+  EXPECT_EQ(store.GetData(), "0123456abc");
+
+  EXPECT_EQ(store.GetTailData(8), "abc");
+  EXPECT_EQ(store.GetTailData(11), "");
+  store.SetTailData("XY", 11);
+  EXPECT_EQ(store.GetData(), "0123456abcXY") << "one past the end appends";
+  store.SetTailData("Z", 3);
+  EXPECT_EQ(store.GetData(), "01Z");
+  store.SetTailData("Q", 5);
+  EXPECT_EQ(store.GetData(), "01Z") << "beyond one past the end: ignored";
+}
+
+TEST_F(ApplPreferencesTest, DefaultDataOnlyAppendsWhatIsMissing) {
+  const std::string defaults(111, 'd');
+  store.SetData("A");
+  EXPECT_TRUE(store.DefaultData(defaults));
+  EXPECT_EQ(store.GetData(), "A" + std::string(110, 'd'));
+  EXPECT_FALSE(store.DefaultData(defaults));
+  EXPECT_EQ(store.GetData().size(), 111u);
+}
+
+TEST_F(ApplPreferencesTest, TypedAccessorsReadWhatTheyWrite) {
+  store.SetData(std::string(30, '*'));
+  struct IntCase {
+    int value, pos, digits;
+    const char* written;
+  } ints[] = {{56, 11, 3, "056"}, {1234567, 1, 6, "234567"}, {0, 20, 2, "00"}, {2147483647, 1, 10, "2147483647"}};
+  for (auto c : ints) {
+    store.SetPartInteger(c.value, c.pos, c.digits);
+    EXPECT_EQ(store.GetPartData(c.pos, c.digits), c.written) << c.value;
+  }
+  EXPECT_EQ(store.GetPartInteger(11, 3), 56);
+  EXPECT_EQ(store.GetPartInteger(25, 3), 0) << "asterisks are no number";
+
+  store.SetPartBoolean(false, 30);
+  EXPECT_FALSE(store.GetPartBoolean(30));
+  store.SetPartBoolean(true, 30);
+  EXPECT_TRUE(store.GetPartBoolean(30));
+  EXPECT_TRUE(store.GetPartBoolean(31)) << "past the end reads True";
+
+  store.SetPartColor(RGB(255, 128, 0), 21);
+  EXPECT_EQ(store.GetPartData(21, 6), "FF8000");
+  EXPECT_EQ(store.GetPartColor(21), RGB(255, 128, 0));
+  EXPECT_EQ(store.GetPartColor(26), 0u) << "only five bytes left: black";
+  store.SetData("ff8000");
+  EXPECT_EQ(store.GetPartColor(1), RGB(255, 128, 0));
+}
+
+TEST_F(ApplPreferencesTest, FileRoundTripWritesOnlyChanges) {
+  store.Restore();
+  EXPECT_EQ(store.GetData(), "");
+  EXPECT_EQ(store.Save(), 0) << "nothing changed: nothing written";
+  EXPECT_FALSE(File().Exists());
+
+  store.DefaultData("A00" + std::string(108, '0'));
+  EXPECT_EQ(store.Save(), 2);
+  EXPECT_EQ(Read(File()), "00A00" + std::string(108, '0'));
+  EXPECT_EQ(Entries(), 1);
+  struct stat st {};
+  ASSERT_EQ(::stat(File().Path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  if (!File().MacType().empty()) {
+    EXPECT_EQ(File().MacType(), "PREF");
+    EXPECT_EQ(File().MacCreator(), "Skrv");
+  }
+
+  Store again;
+  again.Restore();
+  EXPECT_EQ(again.GetData(), store.GetData());
+  EXPECT_EQ(again.Save(), 0);
+  again.SetPartData("a", 1);
+  again.SetPartData("A", 1);
+  EXPECT_EQ(again.Save(), 0) << "changed back: no change";
+  again.SetPartData("a", 1);
+  EXPECT_EQ(again.Save(), 2) << "letter case counts";
+  EXPECT_EQ(Read(File()).substr(0, 3), "00a");
+
+  Store forced;
+  forced.Restore();
+  forced.SetSaveMode(1);
+  EXPECT_EQ(forced.Save(), 2) << "save mode above 0 always writes";
+}
+
+TEST_F(ApplPreferencesTest, RestoreTakesOnlyAValidFile) {
+  struct Case {
+    std::string content;
+    std::string data;
+  } cases[] = {{"00abc", "abc"}, {"00", ""}, {"0", ""}, {"", ""}, {"01abc", ""}, {"x0abc", ""},
+               {std::string("00\0\xff", 4), std::string("\0\xff", 2)}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(File().WriteAll(c.content));
+    store.Restore();
+    EXPECT_EQ(store.GetData(), c.data) << "file '" << c.content << "'";
+  }
+}
+
+TEST_F(ApplPreferencesTest, AFolderOrAForeignFileOfThatNameIsPassedOver) {
+  std::filesystem::create_directory(File().Path());
+  store.Restore();
+  EXPECT_EQ(store.GetData(), "");
+  store.SetData("x");
+  EXPECT_EQ(store.Save(), 2);
+  EXPECT_EQ(Read(File(kName + "_1")), "00x");
+
+  if (!HasXattrs(File("probe"))) GTEST_SKIP() << "no user extended attributes here";
+  ASSERT_TRUE(File(kName + "_2").WriteAll("00foreign"));
+  ASSERT_TRUE(File(kName + "_1").SetMacCreator("ttxt"));
+  ASSERT_TRUE(File(kName + "_1").SetMacType("TEXT"));
+  Store next;
+  EXPECT_EQ(next.MacFileMake(false).Name(), kName + "_2") << "a plain file counts as ours";
+  ASSERT_TRUE(File(kName + "_2").SetMacType("PREF"));
+  ASSERT_TRUE(File(kName + "_2").SetMacCreator("Other"));
+  EXPECT_TRUE(next.MacFileMake(false).IsNone());
+  EXPECT_EQ(next.MacFileMake(true).Name(), kName + "_3");
+  next.SetData("y");
+  next.Save();
+  EXPECT_EQ(Read(File(kName + "_1")), "00x") << "a foreign file is never touched";
+  EXPECT_EQ(Read(File(kName + "_2")), "00foreign");
+  EXPECT_EQ(Read(File(kName + "_3")), "00y");
+}
+
+TEST_F(ApplPreferencesTest, AFailingWriteKeepsTheOldFile) {
+  ASSERT_TRUE(File().WriteAll("00old"));
+  store.Restore();
+  store.SetData(std::string(100000, 'n'));
+  // The file size limit makes the shadow's write fail part-way (EFBIG).
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int status = store.Save();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, previous);
+  EXPECT_EQ(status, -4);
+  EXPECT_EQ(Read(File()), "00old");
+  EXPECT_EQ(Entries(), 1) << "no shadow is left behind";
+}
+
+TEST_F(ApplPreferencesTest, AnUnwritableFolderKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  ASSERT_TRUE(File().WriteAll("00old"));
+  store.Restore();
+  store.SetData("new");
+  std::filesystem::permissions(tmp.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_EQ(store.Save(), -4);
+  std::filesystem::permissions(tmp.Path(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(Read(File()), "00old");
+  EXPECT_EQ(Entries(), 1);
+}
+
+TEST_F(ApplPreferencesTest, RestoreSurvivesRandomAndTruncatedFiles) {
+  std::mt19937 rng(20240601);
+  const std::string valid = "00A0" + std::string(107, '1');
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    switch (round % 3) {
+      case 0: bytes = valid.substr(0, rng() % (valid.size() + 1)); break;
+      case 1:
+        bytes.resize(rng() % 300);
+        for (char& c : bytes) c = static_cast<char>(rng());
+        break;
+      default:
+        bytes = valid;
+        for (int k = 0; k < 5; ++k) bytes[rng() % bytes.size()] = static_cast<char>(rng());
+        break;
+    }
+    ASSERT_TRUE(File().WriteAll(bytes));
+    Store s;
+    s.Restore();
+    const bool ok = bytes.size() >= 3 && bytes[0] == '0' && bytes[1] == '0';
+    ASSERT_EQ(s.GetData(), ok ? bytes.substr(2) : std::string()) << "round " << round;
+    // Every accessor stays within the data, whatever it holds.
+    for (int pos = 0; pos <= 120; pos += 7) {
+      (void)s.GetPartInteger(pos, 6);
+      (void)s.GetPartColor(pos);
+      (void)s.GetPartBoolean(pos);
+      s.SetPartInteger(pos, pos, 3);
+    }
+    if (round % 50 == 0) {
+      s.SetData("saved" + std::to_string(round));
+      ASSERT_EQ(s.Save(), 2);
+      ASSERT_EQ(Read(File()), "00saved" + std::to_string(round));
+    }
+  }
+  EXPECT_EQ(Entries(), 1);
+}
+
+TEST_F(ApplPreferencesTest, AnOversizedFileCountsAsNoPreferences) {
+  ASSERT_TRUE(File().WriteAll("00" + std::string(2 << 20, 'x')));
+  store.Restore();
+  EXPECT_EQ(store.GetData(), "");
+}

@@ -1,0 +1,88 @@
+#pragma once
+// Drawing helpers shared by every picture of the generator: sprite sheets on a
+// transparent canvas, flattening to the game's pure-white-is-empty form, and
+// the shaded metal look (light from the top left, dark outline).
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace art {
+
+// A small deterministic generator (xorshift64*): the same pictures and sounds
+// on every run, whatever the platform's own random functions do.
+class Rng {
+ public:
+  explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+  std::uint64_t NextBits();
+  double Next();                    // 0 <= r < 1
+  double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
+  int Int(int n) { return static_cast<int>(Next() * n); }  // 0..n-1
+
+ private:
+  std::uint64_t state_;
+};
+
+// Every finished picture, by accessor name (the file is name + ".png").
+using PictureSet = std::map<std::string, QImage>;
+
+// A sheet of equal cells on a transparent canvas.
+class Sheet {
+ public:
+  Sheet(int cellWidth, int cellHeight, int columns, int rows);
+  int CellWidth() const { return cw_; }
+  int CellHeight() const { return ch_; }
+  int Columns() const { return cols_; }
+  int Rows() const { return rows_; }
+  // Calls draw(painter, column, row) for every cell, with the painter's origin
+  // at the cell's top-left corner, clipped to the cell, antialiased.
+  void Each(const std::function<void(QPainter&, int, int)>& draw);
+  QImage& Image() { return image_; }
+
+ private:
+  int cw_, ch_, cols_, rows_;
+  QImage image_;
+};
+
+// The sprite-sheet form: a pixel less than half covered becomes pure white
+// (empty); any other is made opaque over black; pure white that was drawn on
+// purpose becomes &hFEFEFE so it is never taken for empty.
+QImage Flatten(const QImage& drawn);
+// An opaque picture (for pictures drawn whole on a ground of their own).
+QImage Opaque(const QImage& drawn, QColor ground = Qt::black);
+
+// Tones of a base colour: k > 1 lighter, k < 1 darker.
+QColor Tone(QColor c, double k);
+// A dark outline colour for a base colour.
+QColor Outline(QColor c);
+
+// Fills a path (in cell coordinates) with three tones of `base`, lit from the
+// top left over the path's bounds, with a 1-pixel dark outline.
+void Metal(QPainter& p, const QPainterPath& path, QColor base, double outline = 1.0);
+// A shaded sphere with a highlight at the top left.
+void Ball(QPainter& p, QPointF centre, double radius, QColor base, double outline = 1.0);
+// A glowing dot: bright core fading to the colour.
+void Glow(QPainter& p, QPointF centre, double radius, QColor colour);
+
+// A path given in a frame pointing up (0, -1) around the origin, turned to the
+// compass direction d (0..31, clockwise, 0 up) and moved to the centre.
+QPainterPath Turned(const QPainterPath& local, QPointF centre, double direction32);
+QPainterPath Polygon(std::initializer_list<QPointF> points);
+QPointF Polar(QPointF centre, double radius, double degreesClockwiseFromUp);
+
+// Text drawn with the Japanese UI font.
+QFont UiFont(double pixelSize, bool bold = false);
+
+}  // namespace art
+
+// The parts of the generator, each adding its pictures to the set.
+void DrawPlayerSprites(art::PictureSet& out);
+void DrawEnemySprites(art::PictureSet& out);
+void DrawBossSprites(art::PictureSet& out);
+void DrawExplosions(art::PictureSet& out);
+void DrawScreens(art::PictureSet& out);

@@ -1,0 +1,221 @@
+// The bosses: the three-part area boss and the final boss with its escorts and
+// its eye. Larger, with more parts and lights than the other enemies.
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+
+#include "Art.h"
+
+using namespace art;
+
+namespace {
+
+using CellFn = std::function<void(QPainter&, int, int)>;
+
+QImage Draw(int cw, int ch, int cols, int rows, const CellFn& fn) {
+  Sheet s(cw, ch, cols, rows);
+  s.Each(fn);
+  return Flatten(s.Image());
+}
+
+QPainterPath Circle(QPointF c, double r) {
+  QPainterPath p;
+  p.addEllipse(c, r, r);
+  return p;
+}
+
+void Dot(QPainter& p, QPointF c, double r, QColor col) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(col);
+  p.drawEllipse(c, r, r);
+  p.restore();
+}
+
+// Area boss, first part: an armoured crab with four claws. Row 0 is its
+// arrival (the claws unfold as the column grows), row 1 the fight (the claws
+// turn and the core burns).
+QImage BigBoss1() {
+  return Draw(48, 48, 32, 2, [](QPainter& p, int c, int r) {
+    const QPointF o(24, 24);
+    const bool fighting = r == 1;
+    const double unfold = fighting ? 1.0 : c / 31.0;
+    const double turn = fighting ? c * 0.25 : 0.0;  // in compass steps: a quarter turn per 32 frames
+    for (int k = 0; k < 4; ++k) {
+      const double dir = 4 + k * 8 + turn;
+      const double reach = 15 + 8.5 * unfold;
+      Metal(p, Turned(Polygon({{-4, -10}, {4, -10}, {6, -reach + 6}, {1, -reach}, {-6, -reach + 5}}), o, dir),
+            QColor(200, 80, 50), 0.9);
+      Metal(p, Turned(Polygon({{-6, -reach + 5}, {-1.5, -reach - 0.5}, {-2, -reach + 8}}), o, dir), QColor(235, 205, 175), 0.6);
+      Metal(p, Turned(Polygon({{-2, -11}, {2, -11}, {2, -14}, {-2, -14}}), o, dir), QColor(120, 110, 110), 0.5);
+    }
+    QPainterPath shell;
+    for (int k = 0; k < 8; ++k) {
+      const QPointF pt = Polar(o, k % 2 ? 14.5 : 17, k * 45 + turn * 11.25);
+      if (k == 0) shell.moveTo(pt); else shell.lineTo(pt);
+    }
+    shell.closeSubpath();
+    Metal(p, shell, QColor(170, 60, 40), 1.2);
+    for (int k = 0; k < 8; ++k)
+      Metal(p, Turned(Polygon({{-2.5, -9}, {2.5, -9}, {1.8, -13}, {-1.8, -13}}), o, k * 4 + 2 + turn), QColor(210, 110, 70), 0.5);
+    Ball(p, o, 7.5, QColor(120, 40, 30));
+    if (fighting) {
+      Glow(p, o, 5 + 1.5 * std::sin(c * M_PI / 4), QColor(255, 160, 40));
+    } else {
+      Glow(p, o, 1.5 + 3.5 * unfold, QColor(200, 90, 30));
+    }
+    for (int k = 0; k < 4; ++k)
+      Dot(p, Polar(o, 11, k * 90 + 45 + turn * 11.25), 1.3, fighting && (c / 2 + k) % 4 == 0 ? QColor(255, 250, 200) : QColor(255, 140, 60));
+  });
+}
+
+// Second part: an octagonal core with four fins, spinning.
+QImage BigBoss2() {
+  return Draw(32, 32, 8, 1, [](QPainter& p, int c, int) {
+    const QPointF o(16, 16);
+    for (int k = 0; k < 4; ++k)
+      Metal(p, Turned(Polygon({{-3, -8}, {3, -8}, {1.5, -15}, {-1.5, -15}}), o, c + k * 8), QColor(210, 120, 50), 0.8);
+    QPainterPath core;
+    for (int k = 0; k < 8; ++k) {
+      const QPointF pt = Polar(o, 10, 22.5 + k * 45 + c * 11.25);
+      if (k == 0) core.moveTo(pt); else core.lineTo(pt);
+    }
+    core.closeSubpath();
+    Metal(p, core, QColor(190, 80, 40), 1.0);
+    Glow(p, o, 5.5, QColor(255, 190, 60));
+    Dot(p, Polar(o, 7, c * 45), 1.2, QColor(255, 255, 210));
+  });
+}
+
+// Third part: the bare heart, beating.
+QImage BigBoss3() {
+  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8);
+    const double beat[4] = {5.5, 6.6, 7.3, 6.2};
+    Ball(p, o, beat[c], QColor(220, 70, 40), 0.8);
+    Glow(p, o, beat[c] - 1.2, QColor(255, 200, 80));
+    p.setPen(QPen(QColor(90, 20, 10), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(o, beat[c] * 0.55, beat[c] * 0.55);
+  });
+}
+
+// The final boss: a fortress of six armoured petals around the eye socket.
+void SuperBossBody(QPainter& p, double lights) {
+  const QPointF o(64, 64);
+  for (int k = 0; k < 6; ++k) {
+    const double dir = k * 32.0 / 6;
+    Metal(p, Turned(Polygon({{-14, -22}, {14, -22}, {22, -44}, {10, -61}, {-10, -61}, {-22, -44}}), o, dir),
+          QColor(150, 55, 100), 1.4);
+    Metal(p, Turned(Polygon({{-7, -30}, {7, -30}, {10, -46}, {0, -55}, {-10, -46}}), o, dir), QColor(200, 90, 140), 0.9);
+    Glow(p, Turned(Circle(QPointF(0, -44), 1), o, dir).boundingRect().center(), 3 + 2 * lights, QColor(255, 120, 60));
+  }
+  for (int k = 0; k < 6; ++k) {
+    const double dir = (k + 0.5) * 32.0 / 6;
+    Metal(p, Turned(Polygon({{-5, -24}, {5, -24}, {3, -40}, {-3, -40}}), o, dir), QColor(110, 100, 110), 0.8);
+  }
+  Ball(p, o, 27, QColor(120, 40, 80), 1.4);
+  p.setPen(QPen(QColor(230, 160, 200), 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(o, 22, 22);
+  // The eye's socket: dark, so the eye sheet drawn over it stands out.
+  Dot(p, o, 17, QColor(25, 5, 15));
+  for (int k = 0; k < 12; ++k) Dot(p, Polar(o, 24.5, k * 30), 1.3, lights > 0.5 ? QColor(255, 220, 120) : QColor(120, 60, 60));
+}
+
+// Cells 0 to 14 show the boss taking shape out of a flash; cell 15 is the
+// finished fortress.
+QImage SuperBoss() {
+  return Draw(128, 128, 16, 1, [](QPainter& p, int c, int) {
+    const QPointF o(64, 64);
+    if (c == 15) {
+      SuperBossBody(p, 1.0);
+      return;
+    }
+    const double grow = (c + 1) / 16.0;
+    p.save();
+    p.setClipPath(Circle(o, 6 + 58 * grow));
+    SuperBossBody(p, 0.0);
+    p.restore();
+    // The edge of the materialising field.
+    p.setPen(QPen(QColor(255, 190, 240), 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(o, 6 + 58 * grow, 6 + 58 * grow);
+    Glow(p, o, 10 * (1 - grow) + 4, QColor(255, 150, 230));
+  });
+}
+
+// The shield thrown below the boss: a band of force that swells and fades.
+QImage SuperShield() {
+  return Draw(48, 24, 9, 1, [](QPainter& p, int c, int) {
+    const double t = c / 8.0;
+    const double w = 14 + 9 * t, h = 5 + 5 * std::sin(t * M_PI);
+    const int alpha = static_cast<int>(255 * (1.0 - 0.35 * t));
+    QRadialGradient g(QPointF(24, 12), w);
+    g.setColorAt(0.0, QColor(255, 240, 255, alpha));
+    g.setColorAt(0.6, QColor(240, 110, 210, alpha));
+    g.setColorAt(1.0, QColor(160, 40, 140, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(24, 12), w, h + 3);
+    p.setPen(QPen(QColor(255, 210, 250), 1.2));
+    for (int k = 0; k < 3; ++k) {
+      const double x = 24 + (k - 1) * w * 0.5 + (c % 3 - 1) * 2;
+      p.drawLine(QPointF(x - 2, 12 - h * 0.5), QPointF(x + 2, 12 + h * 0.5));
+    }
+  });
+}
+
+QImage SuperMinion() {
+  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8);
+    for (int k = 0; k < 3; ++k)
+      Metal(p, Turned(Polygon({{-1.5, -3}, {2.5, -3}, {1, -7.5}}), o, c * 32.0 / 12 + k * 32.0 / 3), QColor(220, 110, 170), 0.6);
+    Ball(p, o, 3.6, QColor(200, 80, 150), 0.7);
+    Dot(p, o, 1.2, QColor(255, 240, 150));
+  });
+}
+
+QImage SuperStealth() {
+  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8);
+    Metal(p, Turned(Polygon({{0, -7.5}, {5, 5}, {0, 2.5}, {-5, 5}}), o, c * 2), QColor(110, 60, 130));
+    Dot(p, o, 1.4, QColor(255, 90, 200));
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (int y = 0; y < 16; ++y)
+      if ((y + 2 * c) % 5 == 0) p.drawRect(QRectF(0, y, 16, 1));
+  });
+}
+
+// The eye: one column per direction it looks in, row 0 dark, row 1 lit.
+QImage SuperBossOv() {
+  return Draw(32, 32, 32, 2, [](QPainter& p, int c, int r) {
+    const QPointF o(16, 16);
+    const bool lit = r == 1;
+    QRadialGradient white(o, 14, o - QPointF(4, 4));
+    white.setColorAt(0, lit ? QColor(255, 240, 230) : QColor(150, 120, 120));
+    white.setColorAt(1, lit ? QColor(230, 120, 110) : QColor(70, 40, 45));
+    p.setPen(QPen(QColor(40, 5, 15), 1.2));
+    p.setBrush(white);
+    p.drawEllipse(o, 14, 14);
+    const QPointF iris = Polar(o, 6, c * 11.25);
+    Ball(p, iris, 6.5, lit ? QColor(255, 80, 30) : QColor(130, 40, 30), 0.8);
+    Dot(p, iris, 2.8, QColor(15, 0, 0));
+    Dot(p, iris + QPointF(-1.6, -1.8), 1.1, lit ? QColor(255, 255, 220) : QColor(200, 170, 170));
+  });
+}
+
+}  // namespace
+
+void DrawBossSprites(PictureSet& out) {
+  out["ObjBigBoss1Pict"] = BigBoss1();
+  out["ObjBigBoss2Pict"] = BigBoss2();
+  out["ObjBigBoss3Pict"] = BigBoss3();
+  out["ObjSuperBossPict"] = SuperBoss();
+  out["ObjSuperShieldPict"] = SuperShield();
+  out["ObjSuperMinionPict"] = SuperMinion();
+  out["ObjSuperStealthPict"] = SuperStealth();
+  out["ObjSuperBossOvPict"] = SuperBossOv();
+}

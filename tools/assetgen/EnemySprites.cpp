@@ -1,0 +1,832 @@
+// Enemy sprite sheets: warm, varied colours, the same light from the top left.
+// A sheet with a row per direction shows the craft turned to that compass
+// direction (0 up, clockwise, 32 steps).
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "Art.h"
+
+using namespace art;
+
+namespace {
+
+using CellFn = std::function<void(QPainter&, int, int)>;
+
+QImage Draw(int cw, int ch, int cols, int rows, const CellFn& fn) {
+  Sheet s(cw, ch, cols, rows);
+  s.Each(fn);
+  return Flatten(s.Image());
+}
+
+QPainterPath Circle(QPointF c, double r) {
+  QPainterPath p;
+  p.addEllipse(c, r, r);
+  return p;
+}
+
+QPainterPath Ring(QPointF c, double outer, double inner) {
+  QPainterPath p;
+  p.addEllipse(c, outer, outer);
+  p.addEllipse(c, inner, inner);
+  p.setFillRule(Qt::OddEvenFill);
+  return p;
+}
+
+void Flame(QPainter& p, const QPainterPath& flame) {
+  const QRectF b = flame.boundingRect();
+  QRadialGradient g(b.center(), std::max(b.width(), b.height()) / 1.5);
+  g.setColorAt(0.0, QColor(255, 255, 200));
+  g.setColorAt(0.5, QColor(255, 180, 40));
+  g.setColorAt(1.0, QColor(230, 60, 20));
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawPath(flame);
+  p.restore();
+}
+
+void Dot(QPainter& p, QPointF c, double r, QColor col) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(col);
+  p.drawEllipse(c, r, r);
+  p.restore();
+}
+
+// ---- plain kinds of the early areas -------------------------------------
+
+QImage Block() {
+  return Draw(16, 16, 2, 1, [](QPainter& p, int c, int) {
+    QPainterPath box;
+    box.addRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+    Metal(p, box, QColor(200, 110, 50));
+    QPainterPath inner;
+    inner.addRect(QRectF(4.5, 4.5, 7, 7));
+    Metal(p, inner, QColor(150, 80, 40), 0.8);
+    for (QPointF r : {QPointF(3.5, 3.5), QPointF(12.5, 3.5), QPointF(3.5, 12.5), QPointF(12.5, 12.5)})
+      Dot(p, r, 0.9, QColor(240, 200, 150));
+    if (c == 1) Glow(p, QPointF(8, 8), 4.5, QColor(255, 60, 30));
+    else Dot(p, QPointF(8, 8), 1.8, QColor(90, 30, 20));
+  });
+}
+
+QImage Wheel() {
+  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8);
+    Metal(p, Ring(o, 7.2, 4.6), QColor(210, 60, 40));
+    p.setPen(QPen(QColor(200, 190, 170), 1.4));
+    for (int k = 0; k < 4; ++k) p.drawLine(Polar(o, 2, c * 22.5 + k * 90), Polar(o, 5, c * 22.5 + k * 90));
+    for (int k = 0; k < 4; ++k) Dot(p, Polar(o, 5.9, c * 22.5 + 45 + k * 90), 0.9, QColor(255, 210, 120));
+    Ball(p, o, 2.4, QColor(230, 170, 60), 0.7);
+  });
+}
+
+QImage Missile() {
+  return Draw(16, 16, 4, 32, [](QPainter& p, int c, int r) {
+    const QPointF o(8, 8);
+    const double flame[4] = {2.0, 3.6, 2.6, 4.2};
+    Flame(p, Turned(Polygon({{-1.8, 5}, {1.8, 5}, {0, 5 + flame[c]}}), o, r));
+    Metal(p, Turned(Polygon({{-3.6, 5.6}, {3.6, 5.6}, {1.8, 2.5}, {-1.8, 2.5}}), o, r), QColor(200, 60, 40), 0.7);
+    Metal(p, Turned(Polygon({{0, -7}, {1.9, -4}, {1.9, 4.5}, {-1.9, 4.5}, {-1.9, -4}}), o, r), QColor(225, 220, 205), 0.7);
+    Metal(p, Turned(Polygon({{0, -7}, {1.6, -4.4}, {-1.6, -4.4}}), o, r), QColor(230, 70, 40), 0.5);
+  });
+}
+
+QImage Ray() {
+  return Draw(32, 32, 1, 32, [](QPainter& p, int, int r) {
+    const QPointF o(16, 16);
+    Metal(p, Turned(Polygon({{0, -12}, {5, -4}, {14, 6}, {6, 5}, {3, 11}, {0, 8}, {-3, 11}, {-6, 5}, {-14, 6}, {-5, -4}}), o, r),
+          QColor(190, 60, 140));
+    Metal(p, Turned(Polygon({{0, -9}, {3, -2}, {0, 6}, {-3, -2}}), o, r), QColor(230, 120, 180), 0.7);
+    Glow(p, Turned(Circle(QPointF(0, -3), 1), o, r).boundingRect().center(), 2.6, QColor(255, 200, 60));
+  });
+}
+
+QImage BigWheel() {
+  return Draw(32, 32, 8, 1, [](QPainter& p, int c, int) {
+    const QPointF o(16, 16);
+    const double a = c * 7.5;
+    Metal(p, Ring(o, 14.5, 10.5), QColor(180, 120, 50));
+    for (int k = 0; k < 12; ++k) {
+      QPainterPath tooth = Turned(Polygon({{-1.5, -14}, {1.5, -14}, {1, -15.6}, {-1, -15.6}}), o, (a + k * 30) / 11.25);
+      Metal(p, tooth, QColor(200, 150, 70), 0.5);
+    }
+    for (int k = 0; k < 6; ++k) {
+      Metal(p, Turned(Polygon({{-1.4, -4}, {1.4, -4}, {1.1, -10.8}, {-1.1, -10.8}}), o, (a + k * 60) / 11.25),
+            QColor(150, 140, 130), 0.6);
+    }
+    Ball(p, o, 5, QColor(200, 90, 40));
+    Glow(p, o, 3, QColor(255, 160, 40));
+  });
+}
+
+const QColor kGiftColours[6] = {QColor(110, 110, 110), QColor(255, 70, 60), QColor(255, 220, 50),
+                                QColor(70, 140, 255), QColor(60, 200, 90), QColor(220, 230, 240)};
+
+QImage Carrier() {
+  return Draw(16, 16, 1, 11, [](QPainter& p, int, int r) {
+    QPainterPath hull;
+    hull.addRoundedRect(QRectF(1.5, 3, 13, 10), 4.5, 4.5);
+    Metal(p, hull, QColor(200, 140, 60));
+    Metal(p, Polygon({{3, 3.5}, {5, 0.8}, {11, 0.8}, {13, 3.5}}), QColor(160, 100, 40), 0.7);
+    QPainterPath window;
+    window.addRoundedRect(QRectF(4.5, 5, 7, 6), 1.5, 1.5);
+    if (r >= 1 && r <= 5) {
+      Metal(p, window, kGiftColours[r], 0.8);
+      if (r >= 4) {
+        p.fillRect(QRectF(7.3, 5.8, 1.4, 4.4), r == 4 ? QColor(254, 254, 254) : QColor(40, 170, 70));
+        p.fillRect(QRectF(5.8, 7.3, 4.4, 1.4), r == 4 ? QColor(254, 254, 254) : QColor(40, 170, 70));
+      }
+    } else if (r == 10) {
+      Metal(p, window, QColor(60, 40, 20), 0.8);
+      Metal(p, Circle(QPointF(6.8, 7.4), 1.5), QColor(240, 190, 40), 0.5);
+      p.fillRect(QRectF(7.8, 7, 3, 1), QColor(240, 190, 40));
+    } else {
+      // No sure gift: a closed hatch (rows 6 to 9 are never shown).
+      Metal(p, window, QColor(110 + 10 * std::max(0, r - 5), 105, 100), 0.8);
+      p.setPen(QPen(QColor(60, 55, 50), 0.8));
+      p.drawLine(QPointF(4.8, 8), QPointF(11.2, 8));
+    }
+  });
+}
+
+QImage Wall() {
+  return Draw(16, 96, 8, 2, [](QPainter& p, int c, int r) {
+    const bool left = r == 1;
+    QPainterPath slab;
+    slab.addRoundedRect(QRectF(left ? 1.5 : 3.5, 1, 11, 94), 2, 2);
+    Metal(p, slab, QColor(150, 50, 40));
+    // Spikes on the side the wall faces.
+    for (int k = 0; k < 8; ++k) {
+      const double y = 6 + k * 12;
+      QPainterPath spike = left ? Polygon({{12.5, y - 3}, {15.5, y}, {12.5, y + 3}})
+                                : Polygon({{3.5, y - 3}, {0.5, y}, {3.5, y + 3}});
+      Metal(p, spike, QColor(210, 200, 180), 0.6);
+    }
+    // Glowing vents whose light runs along the wall.
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 8; ++k) {
+      const double phase = std::fmod(k * 12 + (left ? 96 - c * 1.5 : c * 1.5), 96.0);
+      const int glow = static_cast<int>(255 * (0.35 + 0.65 * (0.5 + 0.5 * std::cos((k + c * 0.5) * 0.8))));
+      p.setBrush(QColor(glow, glow / 3, 20));
+      p.drawRect(QRectF(left ? 4 : 6, phase + 3, 6, 3));
+    }
+  });
+}
+
+// A tetrahedron seen from fifteen angles, each in its own warm colour.
+QImage Tetra() {
+  return Draw(32, 32, 1, 15, [](QPainter& p, int, int r) {
+    struct V { double x, y, z; };
+    const V base[4] = {{0, 1, 0}, {0.943, -0.333, 0}, {-0.471, -0.333, 0.816}, {-0.471, -0.333, -0.816}};
+    const double yaw = r * 24.0 * M_PI / 180.0, pitch = (20 + (r % 5) * 14) * M_PI / 180.0;
+    V v[4];
+    for (int i = 0; i < 4; ++i) {
+      const V a = base[i];
+      const double x1 = a.x * std::cos(yaw) + a.z * std::sin(yaw), z1 = -a.x * std::sin(yaw) + a.z * std::cos(yaw);
+      const double y2 = a.y * std::cos(pitch) - z1 * std::sin(pitch), z2 = a.y * std::sin(pitch) + z1 * std::cos(pitch);
+      v[i] = {16 + x1 * 13, 17 - y2 * 13, z2};
+    }
+    const int faces[4][3] = {{0, 1, 2}, {0, 2, 3}, {0, 3, 1}, {1, 3, 2}};
+    const QColor hue = QColor::fromHsv(((r * 23) % 60 + (r % 3 == 0 ? 330 : 0)) % 360, 190, 230);
+    struct F { double depth; int i; double light; };
+    std::array<F, 4> order;
+    for (int f = 0; f < 4; ++f) {
+      const V &a = v[faces[f][0]], &b = v[faces[f][1]], &c = v[faces[f][2]];
+      const double nz = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+      const double depth = (a.z + b.z + c.z) / 3;
+      // Light from the top left: brighter for faces whose centre sits up-left.
+      const double cx = (a.x + b.x + c.x) / 3 - 16, cy = (a.y + b.y + c.y) / 3 - 17;
+      order[f] = {nz < 0 ? -1e9 : depth, f, 1.0 - (cx + cy) / 30.0};
+    }
+    std::sort(order.begin(), order.end(), [](const F& a, const F& b) { return a.depth < b.depth; });
+    for (const F& f : order) {
+      if (f.depth < -1e8) continue;
+      const V &a = v[faces[f.i][0]], &b = v[faces[f.i][1]], &c = v[faces[f.i][2]];
+      QPainterPath tri = Polygon({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}});
+      p.setPen(QPen(Outline(hue), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setBrush(Tone(hue, std::clamp(f.light, 0.45, 1.5)));
+      p.drawPath(tri);
+    }
+    Glow(p, QPointF(v[0].x, v[0].y), 2.2, QColor(255, 230, 150));
+  });
+}
+
+QImage Areadisp() {
+  return Draw(48, 48, 1, 10, [](QPainter& p, int, int r) {
+    QPainterPath plate;
+    for (int k = 0; k < 6; ++k) {
+      const QPointF pt = Polar(QPointF(24, 24), 22, 30 + k * 60);
+      if (k == 0) plate.moveTo(pt); else plate.lineTo(pt);
+    }
+    plate.closeSubpath();
+    Metal(p, plate, QColor(210, 150, 50), 1.2);
+    QPainterPath inner;
+    inner.addEllipse(QPointF(24, 25), 15, 15);
+    Metal(p, inner, QColor(90, 40, 30), 0.8);
+    p.setFont(UiFont(8, true));
+    p.setPen(QColor(255, 230, 170));
+    p.drawText(QRectF(0, 9, 48, 10), Qt::AlignCenter, "AREA");
+    QPainterPath digit;
+    QFont f = UiFont(20, true);
+    digit.addText(0, 0, f, QString::number(r));
+    const QRectF b = digit.boundingRect();
+    digit.translate(24 - b.center().x(), 29 - b.center().y());
+    Metal(p, digit, QColor(255, 220, 120), 0.8);
+  });
+}
+
+// A double-headed war axe, turning; the left-hand one is the mirror image
+// with a darker haft.
+QImage Axe() {
+  return Draw(48, 48, 32, 2, [](QPainter& p, int c, int r) {
+    const QPointF o(24, 24);
+    const bool left = r == 1;
+    const double dir = left ? -c : c;
+    const double m = left ? -1 : 1;
+    Metal(p, Turned(Polygon({{-1.6, -20}, {1.6, -20}, {1.6, 21}, {-1.6, 21}}), o, dir),
+          left ? QColor(120, 70, 40) : QColor(170, 100, 50), 0.8);
+    Metal(p, Turned(Polygon({{m * 1.5, -17}, {m * 13, -22}, {m * 16, -12}, {m * 13, -3}, {m * 1.5, -8}}), o, dir),
+          QColor(200, 195, 190));
+    Metal(p, Turned(Polygon({{-m * 1.5, -16}, {-m * 8, -14}, {-m * 10, -11}, {-m * 8, -8}, {-m * 1.5, -10}}), o, dir),
+          QColor(180, 175, 170));
+    Ball(p, Turned(Circle(QPointF(0, -12), 1), o, dir).boundingRect().center(), 2.4, QColor(230, 60, 40), 0.6);
+  });
+}
+
+// A dark dart, half cloaked: the lines that show change every frame.
+QImage Stealth() {
+  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+    Metal(p, Polygon({{8, 14.5}, {14.5, 2.5}, {8, 5.5}, {1.5, 2.5}}), QColor(110, 80, 120));
+    Glow(p, QPointF(8, 8), 2.2, QColor(255, 80, 160));
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (int y = 0; y < 16; ++y)
+      if ((y + c) % 4 == 0) p.drawRect(QRectF(0, y, 16, 1));
+    for (int x = 0; x < 16; ++x)
+      if ((x * 3 + c) % 7 == 0) p.drawRect(QRectF(x, 0, 1, 16));
+  });
+}
+
+// The message board: a light face for black text inside a warm frame.
+QImage Msg() {
+  return Draw(128, 48, 1, 1, [](QPainter& p, int, int) {
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(1.5, 1, 125, 46.5), 6, 6);
+    Metal(p, frame, QColor(170, 100, 50), 1.2);
+    QPainterPath face;
+    face.addRoundedRect(QRectF(9.5, 4.5, 109, 41.5), 3, 3);
+    QLinearGradient g(0, 6, 0, 46);
+    g.setColorAt(0, QColor(252, 248, 232));
+    g.setColorAt(1, QColor(232, 222, 196));
+    p.setPen(QPen(QColor(110, 70, 40), 1));
+    p.setBrush(g);
+    p.drawPath(face);
+    for (QPointF b : {QPointF(5.5, 7), QPointF(122.5, 7), QPointF(5.5, 41), QPointF(122.5, 41)})
+      Ball(p, b, 1.8, QColor(230, 200, 140), 0.5);
+  });
+}
+
+// ---- kinds with their own logic ------------------------------------------
+
+QImage Hedgehog() {
+  // Tip radius of the spikes by column (the collision radii of the cycle).
+  const double tips[8] = {0, 8, 18, 31, 30, 16, 7, 0};
+  return Draw(64, 64, 8, 1, [tips](QPainter& p, int c, int) {
+    const QPointF o(32, 32);
+    if (tips[c] > 7) {
+      for (int k = 0; k < 14; ++k) {
+        const double len = tips[c] * (k % 2 ? 0.82 : 1.0);
+        Metal(p, Turned(Polygon({{-2.1, -4.5}, {2.1, -4.5}, {0, -len}}), o, k * 32.0 / 14 + c * 0.3), QColor(235, 215, 160), 0.7);
+      }
+    } else if (c == 6 || c == 7) {
+      for (int k = 0; k < 14; ++k)
+        Metal(p, Turned(Polygon({{-1.6, -5}, {1.6, -5}, {0, -(c == 6 ? 8.2 : 7.2)}}), o, k * 32.0 / 14), QColor(200, 180, 130), 0.5);
+    }
+    Ball(p, o, 6.5, QColor(170, 100, 50));
+    if (c == 0) {
+      p.setPen(QPen(QColor(40, 20, 10), 1));
+      p.drawLine(QPointF(28.5, 31), QPointF(30.5, 31));
+      p.drawLine(QPointF(33.5, 31), QPointF(35.5, 31));
+    } else {
+      const QColor eye = c >= 2 && c <= 5 ? QColor(255, 60, 40) : QColor(255, 190, 60);
+      Dot(p, QPointF(29.5, 31), 1.2, eye);
+      Dot(p, QPointF(34.5, 31), 1.2, eye);
+    }
+  });
+}
+
+QImage Mine() {
+  const double blast[10] = {0, 0, 10, 20, 29, 37, 45, 53, 59, 58};
+  return Draw(128, 128, 10, 1, [blast](QPainter& p, int c, int) {
+    const QPointF o(64, 64);
+    if (c <= 1) {
+      for (int k = 0; k < 8; ++k) Metal(p, Turned(Polygon({{-0.9, -4}, {0.9, -4}, {0.9, -6.5}, {-0.9, -6.5}}), o, k * 4), QColor(170, 160, 150), 0.5);
+      Ball(p, o, 4.6, QColor(150, 60, 50));
+      if (c == 1) Glow(p, o, 3.5, QColor(255, 40, 30));
+      else Dot(p, o, 1.2, QColor(90, 20, 20));
+      return;
+    }
+    const double r = blast[c];
+    const double life = (c - 2) / 7.0;  // 0 at the first blast frame, 1 at the last
+    // A fireball that hollows out into a ring of smoke as it spreads.
+    QRadialGradient g(o, r);
+    g.setColorAt(0.0, life < 0.5 ? QColor(255, 250, 210) : QColor(120, 40, 30, static_cast<int>(255 * (1 - life))));
+    g.setColorAt(std::min(0.9, 0.3 + life * 0.6), life < 0.7 ? QColor(255, 170, 50) : QColor(140, 60, 40, 200));
+    g.setColorAt(0.92, c == 9 ? QColor(100, 60, 50) : QColor(255, 110, 30));
+    g.setColorAt(1.0, QColor(230, 60, 20, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(o, r, r);
+    Rng rng(700 + c);
+    for (int k = 0; k < 10; ++k) Dot(p, Polar(o, r * rng.Range(0.85, 1.0), rng.Range(0, 360)), 1.5, QColor(255, 230, 140));
+  });
+}
+
+QImage Hammer() {
+  return Draw(48, 48, 32, 1, [](QPainter& p, int c, int) {
+    const QPointF o(24, 24);
+    Metal(p, Turned(Polygon({{-1.8, -6}, {1.8, -6}, {1.8, 21}, {-1.8, 21}}), o, c), QColor(150, 90, 50), 0.8);
+    Metal(p, Turned(Polygon({{-13, -20}, {13, -20}, {15, -17}, {15, -9}, {13, -6}, {-13, -6}, {-15, -9}, {-15, -17}}), o, c),
+          QColor(120, 115, 125));
+    Metal(p, Turned(Polygon({{-13, -14}, {13, -14}, {13, -12}, {-13, -12}}), o, c), QColor(230, 120, 40), 0.4);
+    Ball(p, Turned(Circle(QPointF(0, 19), 1), o, c).boundingRect().center(), 2.2, QColor(200, 160, 60), 0.5);
+  });
+}
+
+QImage Face() {
+  const double pupil[8] = {-1, -0.5, 0, 0.5, 1, 0.5, 0, -0.5};
+  const double mouth[8] = {0.5, 1.2, 2.0, 2.8, 2.0, 1.2, 0.5, 0};
+  return Draw(16, 16, 8, 1, [pupil, mouth](QPainter& p, int c, int) {
+    QPainterPath face;
+    face.addEllipse(QRectF(1.5, 1, 13, 14));
+    Metal(p, face, QColor(230, 170, 60));
+    const bool blink = c == 7;
+    for (double x : {5.2, 10.8}) {
+      if (blink) {
+        p.setPen(QPen(QColor(60, 30, 10), 1));
+        p.drawLine(QPointF(x - 1.5, 6.5), QPointF(x + 1.5, 6.5));
+      } else {
+        Dot(p, QPointF(x, 6.5), 2, QColor(254, 250, 235));
+        Dot(p, QPointF(x + pupil[c], 6.7), 1, QColor(160, 20, 20));
+      }
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 20, 20));
+    p.drawEllipse(QRectF(5, 10.5 - mouth[c] / 2, 6, std::max(1.0, mouth[c])));
+  });
+}
+
+QImage Vortex() {
+  return Draw(32, 32, 4, 1, [](QPainter& p, int c, int) {
+    const QPointF o(16, 16);
+    for (int arm = 0; arm < 3; ++arm) {
+      for (int i = 0; i < 26; ++i) {
+        const double t = i / 25.0;
+        const double ang = arm * 120 + c * 30 + t * 300;
+        const double rad = 2 + t * 12.5;
+        const QColor col = QColor::fromHsvF(std::fmod(0.92 + t * 0.15, 1.0), 0.8, 0.55 + 0.45 * t);
+        Dot(p, Polar(o, rad, ang), 1.2 + 1.6 * t, col);
+      }
+    }
+    Dot(p, o, 3.2, QColor(30, 5, 30));
+  });
+}
+
+QImage Light() {
+  return Draw(32, 32, 8, 1, [](QPainter& p, int c, int) {
+    const QPointF o(16, 16);
+    const double pulse = 0.5 + 0.5 * std::sin(c * M_PI / 4);
+    p.setPen(QPen(QColor(255, 220, 80), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 8; ++k) {
+      const double len = (k % 2 ? 9 : 12) + 3 * pulse;
+      p.drawLine(Polar(o, 6, k * 45 + c * 5.625), Polar(o, len, k * 45 + c * 5.625));
+    }
+    Glow(p, o, 8 + 2 * pulse, QColor(255, 200, 60));
+    Ball(p, o, 4.5, QColor(255, 230, 120), 0.6);
+  });
+}
+
+QImage Tiger() {
+  const double jaw[8] = {0, 0.8, 1.6, 2.4, 3.2, 2.4, 1.6, 0.8};
+  return Draw(32, 32, 8, 1, [jaw](QPainter& p, int c, int) {
+    // Ears, head, stripes, eyes, and a jaw that works.
+    Metal(p, Polygon({{5, 9}, {7, 2}, {12, 6}}), QColor(230, 130, 30), 0.8);
+    Metal(p, Polygon({{27, 9}, {25, 2}, {20, 6}}), QColor(230, 130, 30), 0.8);
+    QPainterPath head;
+    head.addEllipse(QRectF(3, 4, 26, 22));
+    Metal(p, head, QColor(235, 140, 35));
+    p.setPen(QPen(QColor(30, 15, 5), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 3; ++k) {
+      p.drawLine(QPointF(16, 5.5 + k * 2.5), QPointF(16, 7 + k * 2.5));
+      p.drawLine(QPointF(5 + k * 1.5, 10 + k * 3), QPointF(9 + k * 1.5, 12 + k * 3));
+      p.drawLine(QPointF(27 - k * 1.5, 10 + k * 3), QPointF(23 - k * 1.5, 12 + k * 3));
+    }
+    const int glow = 150 + c * 13;
+    Dot(p, QPointF(11.5, 13), 2, QColor(glow, 255, 80));
+    Dot(p, QPointF(20.5, 13), 2, QColor(glow, 255, 80));
+    Dot(p, QPointF(11.5, 13), 0.8, QColor(0, 0, 0));
+    Dot(p, QPointF(20.5, 13), 0.8, QColor(0, 0, 0));
+    QPainterPath muzzle;
+    muzzle.addEllipse(QRectF(10, 16, 12, 7 + jaw[c]));
+    Metal(p, muzzle, QColor(245, 230, 200), 0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 20, 20));
+    p.drawEllipse(QRectF(13, 20, 6, 1 + jaw[c]));
+    Dot(p, QPointF(16, 17.5), 1.3, QColor(60, 20, 20));
+  });
+}
+
+QImage BallKind() {
+  return Draw(48, 48, 4, 1, [](QPainter& p, int c, int) {
+    const QPointF o(24, 24);
+    Ball(p, o, 20, QColor(175, 65, 40), 1.2);
+    // Panel seams sliding across the sphere as it rolls.
+    p.setPen(QPen(QColor(70, 20, 10), 1.2));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < 3; ++k) {
+      const double phase = std::fmod(c * 0.25 + k / 3.0, 1.0);
+      const double w = 20 * std::sin(phase * M_PI);
+      p.drawEllipse(o, std::max(0.5, w), 20.0);
+    }
+    p.drawLine(QPointF(4, 24), QPointF(44, 24));
+    QPainterPath hatch;
+    hatch.addRoundedRect(QRectF(18, 34, 12, 7), 2, 2);
+    Metal(p, hatch, QColor(90, 80, 80), 0.8);
+    Glow(p, QPointF(24, 37.5), 3 + (c % 2), QColor(255, 120, 40));
+  });
+}
+
+QImage Fire() {
+  return Draw(16, 16, 1, 16, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    const double dir = r * 2;
+    Flame(p, Turned(Polygon({{-3.8, -2}, {-2.5, 2}, {0, 7.5}, {2.5, 2}, {3.8, -2}}), o, dir));
+    Glow(p, Turned(Circle(QPointF(0, -2.2), 1), o, dir).boundingRect().center(), 4.4, QColor(255, 140, 30));
+  });
+}
+
+QImage Heavy() {
+  return Draw(80, 80, 16, 1, [](QPainter& p, int c, int) {
+    const QPointF o(40, 40);
+    QPainterPath hull;
+    for (int k = 0; k < 8; ++k) {
+      const QPointF pt = Polar(o, 37, 22.5 + k * 45);
+      if (k == 0) hull.moveTo(pt); else hull.lineTo(pt);
+    }
+    hull.closeSubpath();
+    Metal(p, hull, QColor(150, 75, 45), 1.4);
+    // Launch bays toward the four diagonals.
+    for (int k = 0; k < 4; ++k) {
+      const QPointF bay = Polar(o, 24, 45 + k * 90);
+      QPainterPath b;
+      b.addRoundedRect(QRectF(bay.x() - 6, bay.y() - 6, 12, 12), 2, 2);
+      Metal(p, b, QColor(70, 50, 45), 1.0);
+      Glow(p, bay, 3.5, (c / 4) % 4 == k ? QColor(255, 200, 60) : QColor(150, 60, 30));
+    }
+    // Chasing lights round the rim.
+    for (int k = 0; k < 16; ++k) Dot(p, Polar(o, 32, k * 22.5), 1.3, k == c ? QColor(255, 250, 180) : QColor(110, 40, 20));
+    // The dome with its turning radar.
+    Ball(p, o, 12, QColor(190, 110, 60));
+    Metal(p, Turned(Polygon({{-2, 0}, {2, 0}, {1.5, -11}, {-1.5, -11}}), o, c * 2), QColor(220, 215, 200), 0.8);
+    Ball(p, o, 3.5, QColor(230, 60, 40), 0.8);
+  });
+}
+
+QImage Triangle() {
+  return Draw(16, 16, 8, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8.5);
+    Metal(p, Turned(Polygon({{0, -7.2}, {6.3, 3.6}, {-6.3, 3.6}}), o, c * 15 / 11.25), QColor(235, 170, 40));
+    Metal(p, Turned(Polygon({{0, 2.8}, {-2.4, -1.4}, {2.4, -1.4}}), o, c * 15 / 11.25), QColor(170, 60, 30), 0.6);
+  });
+}
+
+QImage Zigzag() {
+  return Draw(16, 16, 2, 32, [](QPainter& p, int c, int r) {
+    const QPointF o(8, 8);
+    if (c == 0) {
+      Flame(p, Turned(Polygon({{-1.5, 4.5}, {1.5, 4.5}, {0, 7.8}}), o, r));
+      Metal(p, Turned(Polygon({{0, -7}, {3, 4.5}, {0, 3}, {-3, 4.5}}), o, r), QColor(175, 185, 50));
+    } else {
+      Metal(p, Turned(Polygon({{0, -6}, {6.5, 2}, {2, 1}, {0, 5}, {-2, 1}, {-6.5, 2}}), o, r), QColor(175, 185, 50));
+      Dot(p, Turned(Circle(QPointF(0, -1), 1), o, r).boundingRect().center(), 1.2, QColor(255, 90, 40));
+    }
+  });
+}
+
+QImage EdgeWheel() {
+  return Draw(32, 32, 8, 5, [](QPainter& p, int c, int r) {
+    const QPointF o(16, 16);
+    const double edge = r * 1.5;
+    if (r > 0) {
+      for (int k = 0; k < 8; ++k) {
+        Metal(p, Turned(Polygon({{-3, -9.5}, {3, -9.5}, {0.8, -10 - edge}, {-0.8, -10 - edge}}), o, c * 0.5 + k * 4),
+              QColor(220, 210, 200), 0.6);
+      }
+    }
+    Metal(p, Ring(o, 10.5, 6), QColor(200, 90, 40));
+    for (int k = 0; k < 4; ++k)
+      Metal(p, Turned(Polygon({{-1.2, -3}, {1.2, -3}, {1, -7}, {-1, -7}}), o, c * 0.5 + k * 8), QColor(150, 140, 130), 0.5);
+    Ball(p, o, 3.2, QColor(230, 160, 60), 0.6);
+  });
+}
+
+QImage Pentagon() {
+  return Draw(16, 16, 8, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8.3);
+    QPainterPath outer, inner;
+    for (int k = 0; k < 5; ++k) {
+      const QPointF a = Polar(o, 7.2, c * 9 + k * 72), b = Polar(o, 3.2, c * 9 + 36 + k * 72);
+      if (k == 0) { outer.moveTo(a); inner.moveTo(b); } else { outer.lineTo(a); inner.lineTo(b); }
+    }
+    outer.closeSubpath();
+    inner.closeSubpath();
+    Metal(p, outer, QColor(230, 140, 50));
+    Metal(p, inner, QColor(150, 50, 60), 0.6);
+  });
+}
+
+// A toothed head seen from above, turned to its heading (row); its two jaws
+// form the snout when shut and swing apart sideways as it opens (column).
+QImage Jaws() {
+  return Draw(64, 64, 5, 32, [](QPainter& p, int c, int r) {
+    const QPointF o(32, 32);
+    Metal(p, Turned(Polygon({{-6, 18}, {0, 29}, {6, 18}}), o, r), QColor(150, 40, 60), 0.8);
+    QPainterPath body;
+    body.addEllipse(QRectF(-14, -6, 28, 28));
+    Metal(p, Turned(body, o, r), QColor(170, 50, 70));
+    // The open mouth behind the jaws.
+    if (c > 0) {
+      QPainterPath mouth;
+      mouth.addEllipse(QRectF(-3 - c * 2.2, -18, 6 + c * 4.4, 22));
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(90, 10, 20));
+      p.drawPath(Turned(mouth, o, r));
+    }
+    for (int side = -1; side <= 1; side += 2) {
+      QTransform t;
+      t.translate(side * 11, 2);
+      t.rotate(side * c * 9.0);
+      t.translate(-side * 11, -2);
+      const double m = side;
+      QPainterPath jaw = t.map(Polygon({{m * 0.3, 3}, {m * 13, 2}, {m * 11, -9}, {m * 4, -20}, {m * 0.3, -24}}));
+      Metal(p, Turned(jaw, o, r), QColor(200, 75, 85));
+      for (int k = 0; k < 4; ++k) {
+        const double y = -20 + k * 5.5;
+        QPainterPath tooth = t.map(Polygon({{m * 0.4, y}, {-m * 2.4, y + 1.6}, {m * 0.4, y + 3.2}}));
+        Metal(p, Turned(tooth, o, r), QColor(250, 245, 235), 0.4);
+      }
+    }
+    for (int side = -1; side <= 1; side += 2)
+      Glow(p, Turned(Circle(QPointF(side * 8, 8), 1), o, r).boundingRect().center(), 2.6, QColor(255, 220, 50));
+  });
+}
+
+QImage Thorn() {
+  return Draw(48, 48, 8, 1, [](QPainter& p, int c, int) {
+    const QPointF o(24, 24);
+    for (int k = 0; k < 8; ++k) {
+      const double len = 17 + 4 * std::sin((c + k) * M_PI / 4);
+      Metal(p, Turned(Polygon({{-2.4, -7}, {2.4, -7}, {0, -len}}), o, c * 0.5 + k * 4), QColor(215, 190, 130), 0.7);
+    }
+    Ball(p, o, 9, QColor(150, 50, 80));
+    for (int k = 0; k < 5; ++k) Dot(p, Polar(o, 5, k * 72 + c * 11.25), 1.1, QColor(250, 180, 90));
+  });
+}
+
+QImage Bolt() {
+  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    Flame(p, Turned(Polygon({{-1.2, 4}, {1.2, 4}, {0, 7.5}}), o, r));
+    Metal(p, Turned(Polygon({{0, -7.5}, {2, -1}, {1.2, 4.5}, {-1.2, 4.5}, {-2, -1}}), o, r), QColor(215, 190, 130), 0.7);
+  });
+}
+
+QImage Wave() {
+  return Draw(32, 32, 8, 1, [](QPainter& p, int c, int) {
+    QPainterPath ribbon;
+    const double ph = c * M_PI / 4;
+    ribbon.moveTo(2, 16 + 5 * std::sin(ph) - 3);
+    for (int x = 2; x <= 30; ++x) ribbon.lineTo(x, 16 + 5 * std::sin(ph + (x - 2) * 2 * M_PI / 28) - 3);
+    for (int x = 30; x >= 2; --x) ribbon.lineTo(x, 16 + 5 * std::sin(ph + (x - 2) * 2 * M_PI / 28) + 3);
+    ribbon.closeSubpath();
+    Metal(p, ribbon, QColor(240, 110, 90));
+    Ball(p, QPointF(16, 16 + 5 * std::sin(ph + M_PI)), 4.5, QColor(250, 190, 90));
+  });
+}
+
+QImage Leaf() {
+  return Draw(16, 16, 16, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8);
+    QPainterPath leaf;
+    leaf.moveTo(0, -7);
+    leaf.cubicTo(5, -3, 4, 3, 0, 5.5);
+    leaf.cubicTo(-4, 3, -5, -3, 0, -7);
+    Metal(p, Turned(leaf, o, c * 2), QColor(225, 110, 40), 0.8);
+    p.setPen(QPen(QColor(120, 50, 20), 0.8));
+    p.drawPath(Turned(Polygon({{0, -6}, {0, 7}}), o, c * 2));
+  });
+}
+
+QImage Runner() {
+  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    Flame(p, Turned(Polygon({{-1.5, 4}, {1.5, 4}, {0, 7.6}}), o, r));
+    Metal(p, Turned(Polygon({{0, -7}, {6, 4}, {2, 2.5}, {0, 5}, {-2, 2.5}, {-6, 4}}), o, r), QColor(225, 80, 50));
+    Dot(p, Turned(Circle(QPointF(0, -1.5), 1), o, r).boundingRect().center(), 1.1, QColor(255, 230, 120));
+  });
+}
+
+QImage Cross() {
+  return Draw(48, 48, 7, 1, [](QPainter& p, int c, int) {
+    const QPointF o(24, 24);
+    const double tilt = (c - 3) * 12.0 / 11.25;
+    Metal(p, Turned(Polygon({{-3.5, -20}, {3.5, -20}, {3.5, -7}, {16, -7}, {16, 0}, {3.5, 0}, {3.5, 21}, {-3.5, 21},
+                             {-3.5, 0}, {-16, 0}, {-16, -7}, {-3.5, -7}}), o, tilt),
+          QColor(160, 70, 150));
+    Metal(p, Turned(Polygon({{0, -8.5}, {4.5, -3.5}, {0, 1.5}, {-4.5, -3.5}}), o, tilt), QColor(245, 200, 70), 0.7);
+  });
+}
+
+// A huge ram with a spinning drill at its nose, heading down.
+QImage Crasher() {
+  return Draw(128, 128, 8, 1, [](QPainter& p, int c, int) {
+    Metal(p, Polygon({{14, 10}, {114, 10}, {124, 40}, {100, 86}, {28, 86}, {4, 40}}), QColor(140, 55, 40), 1.5);
+    Metal(p, Polygon({{34, 16}, {94, 16}, {102, 40}, {88, 72}, {40, 72}, {26, 40}}), QColor(180, 90, 50), 1.0);
+    for (int x : {16, 102}) {
+      QPainterPath pod;
+      pod.addRoundedRect(QRectF(x, 14, 10, 28), 3, 3);
+      Metal(p, pod, QColor(110, 100, 100));
+      Glow(p, QPointF(x + 5, 12), 4 + (c % 2), QColor(255, 140, 40));
+    }
+    // The drill: a cone with bands that run toward its tip.
+    QPainterPath drill = Polygon({{44, 80}, {84, 80}, {64, 124}});
+    Metal(p, drill, QColor(200, 195, 185), 1.2);
+    p.save();
+    p.setClipPath(drill);
+    p.setPen(QPen(QColor(90, 80, 80), 2.2));
+    for (int k = -1; k < 6; ++k) {
+      const double y = 80 + (k * 8 + c) * 1.0 * 44 / 40;
+      p.drawLine(QPointF(40, y), QPointF(88, y + 8));
+    }
+    p.restore();
+    Ball(p, QPointF(64, 44), 9, QColor(230, 80, 40));
+    Glow(p, QPointF(64, 44), 5, QColor(255, 220, 120));
+  });
+}
+
+QImage Sharp() {
+  return Draw(16, 16, 1, 16, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    Metal(p, Turned(Polygon({{0, -7.5}, {2.6, 0}, {0, 7.5}, {-2.6, 0}}), o, r), QColor(220, 120, 110), 0.7);
+    Dot(p, o, 1.2, QColor(255, 240, 200));
+  });
+}
+
+QImage Harf() {
+  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    QPainterPath moon;
+    moon.moveTo(-7, 1);
+    moon.cubicTo(-6, -9, 6, -9, 7, 1);
+    moon.cubicTo(4, -3, -4, -3, -7, 1);
+    Metal(p, Turned(moon, o, r), QColor(240, 190, 60), 0.8);
+    Dot(p, Turned(Circle(QPointF(0, -4), 1), o, r).boundingRect().center(), 1.1, QColor(200, 40, 30));
+  });
+}
+
+QImage Trident() {
+  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    Metal(p, Turned(Polygon({{-1, -2}, {1, -2}, {1, 7.5}, {-1, 7.5}}), o, r), QColor(170, 110, 60), 0.6);
+    Metal(p, Turned(Polygon({{-5.5, -3}, {5.5, -3}, {5.5, -1}, {-5.5, -1}}), o, r), QColor(200, 150, 70), 0.6);
+    for (double x : {-4.5, 0.0, 4.5})
+      Metal(p, Turned(Polygon({{x - 1.1, -2}, {x + 1.1, -2}, {x, x == 0 ? -7.8 : -6.5}}), o, r), QColor(230, 200, 110), 0.5);
+  });
+}
+
+QImage Pulser() {
+  return Draw(16, 16, 2, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8);
+    if (c == 1) Glow(p, o, 7.8, QColor(255, 80, 200));
+    p.setPen(QPen(c == 1 ? QColor(255, 200, 250) : QColor(150, 60, 120), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(o, 6.3, 6.3);
+    Ball(p, o, 4.2, c == 1 ? QColor(255, 120, 210) : QColor(170, 60, 130));
+  });
+}
+
+QImage PulseField() {
+  return Draw(128, 128, 2, 4, [](QPainter& p, int c, int r) {
+    const QPointF o(64, 64);
+    const double outer = c == 0 ? 54 : 61;
+    QRadialGradient g(o, outer);
+    g.setColorAt(0.0, QColor(255, 120, 220, 0));
+    g.setColorAt(0.55, QColor(255, 90, 200, c == 0 ? 120 : 90));
+    g.setColorAt(0.93, QColor(255, 170, 240, 255));
+    g.setColorAt(1.0, QColor(255, 120, 220, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(o, outer, outer);
+    // Crackling arcs, differently placed on each row.
+    Rng rng(900 + r * 10 + c);
+    p.setPen(QPen(QColor(255, 230, 255), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 9; ++k) {
+      const double a = rng.Range(0, 360);
+      QPointF from = Polar(o, outer * 0.35, a);
+      for (int s = 1; s <= 5; ++s) {
+        const QPointF to = Polar(o, outer * (0.35 + s * 0.12), a + rng.Range(-14, 14));
+        p.drawLine(from, to);
+        from = to;
+      }
+    }
+    p.setPen(QPen(QColor(255, 200, 250), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(o, outer * (0.6 + 0.08 * r), outer * (0.6 + 0.08 * r));
+  });
+}
+
+QImage Archer() {
+  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8.5);
+    QPainterPath bow;
+    bow.moveTo(-7, 3);
+    bow.cubicTo(-5, -5, 5, -5, 7, 3);
+    bow.lineTo(5.5, 4);
+    bow.cubicTo(3.5, -2.5, -3.5, -2.5, -5.5, 4);
+    bow.closeSubpath();
+    Metal(p, Turned(bow, o, r), QColor(200, 120, 50), 0.7);
+    p.setPen(QPen(QColor(250, 230, 190), 0.7));
+    p.drawPath(Turned(Polygon({{-6.2, 3.5}, {6.2, 3.5}}), o, r));
+    Metal(p, Turned(Polygon({{0, -7.5}, {1.2, -4.5}, {0.5, -4.5}, {0.5, 6}, {-0.5, 6}, {-0.5, -4.5}, {-1.2, -4.5}}), o, r),
+          QColor(230, 220, 200), 0.4);
+  });
+}
+
+QImage Needle() {
+  return Draw(16, 16, 1, 16, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    Metal(p, Turned(Polygon({{0, -7.6}, {1.3, -2}, {1.3, 2}, {0, 7.6}, {-1.3, 2}, {-1.3, -2}}), o, r), QColor(240, 225, 150), 0.6);
+    Dot(p, o, 0.9, QColor(255, 90, 60));
+  });
+}
+
+QImage CheckPoint() {
+  return Draw(16, 16, 2, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8);
+    if (c == 1) Glow(p, o, 8, QColor(255, 220, 60));
+    Metal(p, Polygon({{8, 0.8}, {15.2, 8}, {8, 15.2}, {0.8, 8}}), QColor(230, 180, 50));
+    Metal(p, Polygon({{8, 4}, {12, 8}, {8, 12}, {4, 8}}), c == 1 ? QColor(255, 250, 200) : QColor(140, 90, 30), 0.6);
+  });
+}
+
+}  // namespace
+
+void DrawEnemySprites(PictureSet& out) {
+  out["ObjBlockPict"] = Block();
+  out["ObjWheelPict"] = Wheel();
+  out["ObjMissilePict"] = Missile();
+  out["ObjRayPict"] = Ray();
+  out["ObjBigWheelPict"] = BigWheel();
+  out["ObjCarrierPict"] = Carrier();
+  out["ObjWallPict"] = Wall();
+  out["ObjTetraPict"] = Tetra();
+  out["ObjAreadispPict"] = Areadisp();
+  out["ObjAxePict"] = Axe();
+  out["ObjStealthPict"] = Stealth();
+  out["ObjMsgPict"] = Msg();
+  out["ObjHedgehogPict"] = Hedgehog();
+  out["ObjMinePict"] = Mine();
+  out["ObjHammerPict"] = Hammer();
+  out["ObjFacePict"] = Face();
+  out["ObjVortexPict"] = Vortex();
+  out["ObjLightPict"] = Light();
+  out["ObjTigerPict"] = Tiger();
+  out["ObjBallPict"] = BallKind();
+  out["ObjFirePict"] = Fire();
+  out["ObjHeavyPict"] = Heavy();
+  out["ObjTrianglePict"] = Triangle();
+  out["ObjZigzagPict"] = Zigzag();
+  out["ObjEdgeWheelPict"] = EdgeWheel();
+  out["ObjPentagonPict"] = Pentagon();
+  out["ObjJawsPict"] = Jaws();
+  out["ObjThornPict"] = Thorn();
+  out["ObjBoltPict"] = Bolt();
+  out["ObjWavePict"] = Wave();
+  out["ObjLeafPict"] = Leaf();
+  out["ObjRunnerPict"] = Runner();
+  out["ObjCrossPict"] = Cross();
+  out["ObjCrasherPict"] = Crasher();
+  out["ObjSharpPict"] = Sharp();
+  out["ObjHarfPict"] = Harf();
+  out["ObjTridentPict"] = Trident();
+  out["ObjPulserPict"] = Pulser();
+  out["ObjPulseFieldPict"] = PulseField();
+  out["ObjArcherPict"] = Archer();
+  out["ObjNeedlePict"] = Needle();
+  out["ObjCheckPointPict"] = CheckPoint();
+}
