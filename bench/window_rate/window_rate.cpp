@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     cpuStart = CpuSeconds();
     wallStart = Microseconds();
   });
-  QTimer::singleShot(static_cast<int>((kWarmUp + seconds) * 1000), Qt::PreciseTimer, &app, [&] { QuitApplication(); });
+  QTimer::singleShot(static_cast<int>((kWarmUp + seconds) * 1000), Qt::PreciseTimer, &app,
+                     [&] { QuitApplication(); });
   app.exec();
   const double cpu = CpuSeconds() - cpuStart;
   const double wall = (Microseconds() - wallStart) / 1e6;
@@ -82,11 +83,14 @@ int main(int argc, char** argv) {
   if (intervals.size() > 1) sd = std::sqrt(sd / (intervals.size() - 1));
   std::sort(intervals.begin(), intervals.end());
   auto pct = [&](double p) {
-    return intervals.empty() ? 0.0 : intervals[std::min(intervals.size() - 1, static_cast<size_t>(p * intervals.size()))];
+    return intervals.empty()
+               ? 0.0
+               : intervals[std::min(intervals.size() - 1, static_cast<size_t>(p * intervals.size()))];
   };
-  std::printf("mode %-6s  %.1f s  steps %zu  %.2f steps/s  interval ms: mean %.2f sd %.2f min %.2f p50 %.2f "
-              "p99 %.2f max %.2f  CPU %.3f s = %.1f %% of one core\n",
-              threadMode ? "thread" : "timer", wall, stamps.size(), stamps.size() / wall, mean, sd, pct(0.0),
-              pct(0.5), pct(0.99), intervals.empty() ? 0.0 : intervals.back(), cpu, 100.0 * cpu / wall);
+  std::printf(
+      "mode %-6s  %.1f s  steps %zu  %.2f steps/s  interval ms: mean %.2f sd %.2f min %.2f p50 %.2f "
+      "p99 %.2f max %.2f  CPU %.3f s = %.1f %% of one core\n",
+      threadMode ? "thread" : "timer", wall, stamps.size(), stamps.size() / wall, mean, sd, pct(0.0),
+      pct(0.5), pct(0.99), intervals.empty() ? 0.0 : intervals.back(), cpu, 100.0 * cpu / wall);
   return 0;
 }

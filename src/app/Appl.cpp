@@ -22,7 +22,8 @@ void Appl::Event_Open() {
   ItsDebugSoundPlayer->SetEnable(false);
   ItsPrefs->DefaultData("1");
   ItsSoundPlayer->RestoreData(ItsPrefs->GetPartData(prefs::kVolume, 1));
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) app->setQuitOnLastWindowClosed(true);
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    app->setQuitOnLastWindowClosed(true);
 }
 
 void Appl::Event_Close() {

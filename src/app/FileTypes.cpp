@@ -16,7 +16,8 @@ const std::vector<FileType>& Registered() { return Registry(); }
 
 void Register(const FileType& type) {
   auto& r = Registry();
-  if (std::none_of(r.begin(), r.end(), [&](const FileType& t) { return t.Name == type.Name; })) r.push_back(type);
+  if (std::none_of(r.begin(), r.end(), [&](const FileType& t) { return t.Name == type.Name; }))
+    r.push_back(type);
 }
 }  // namespace FileTypes
 

@@ -22,7 +22,6 @@ MainWindow* theWindow = nullptr;
 void HostCanvas(OffscreenCanvas& canvas, QWidget* parent) {
   auto* w = new platform::CanvasWidget(canvas, parent);
   w->setGeometry(canvas.Left, canvas.Top, canvas.Width, canvas.Height);
-  canvas.SetHost(w);
 }
 
 void Place(CanvasControl& c, int left, int top, int width, int height) {
@@ -52,10 +51,6 @@ MainWindow::~MainWindow() {
     bar->setParent(nullptr);
   }
   // The canvas widgets go before the controls they show.
-  for (CanvasControl* c : {static_cast<CanvasControl*>(field_.get()), static_cast<CanvasControl*>(panel_.get()),
-                           static_cast<CanvasControl*>(load_.get()), static_cast<CanvasControl*>(score_.get())}) {
-    if (c) c->SetHost(nullptr);
-  }
   delete client_;
   client_ = nullptr;
   if (theWindow == this) theWindow = nullptr;
@@ -266,7 +261,8 @@ void MainWindow::SetupKeyCode() {
 void MainWindow::SetupRecord() {
   GameSelector* selector = TheGameField().RefGameSelector();
   if (!selector) return;
-  prefs::ReadAreaBlock(*App()->ItsPrefs, [selector](int index, int value) { selector->SetRecord(index, value); });
+  prefs::ReadAreaBlock(*App()->ItsPrefs,
+                       [selector](int index, int value) { selector->SetRecord(index, value); });
 }
 
 void MainWindow::UpdateRecord() {
@@ -295,8 +291,9 @@ void MainWindow::Open() {
   show();
   // The canvases open as they are first shown; one that has not (a window
   // that could not be shown) is opened here, so the order holds.
-  for (OffscreenCanvas* c : {static_cast<OffscreenCanvas*>(field_.get()), static_cast<OffscreenCanvas*>(panel_.get()),
-                             static_cast<OffscreenCanvas*>(load_.get()), static_cast<OffscreenCanvas*>(score_.get())}) {
+  for (OffscreenCanvas* c :
+       {static_cast<OffscreenCanvas*>(field_.get()), static_cast<OffscreenCanvas*>(panel_.get()),
+        static_cast<OffscreenCanvas*>(load_.get()), static_cast<OffscreenCanvas*>(score_.get())}) {
     if (!c->RefOffscreenAvail()) c->Event_Open();
   }
   setFocus();
@@ -340,7 +337,8 @@ void MainWindow::RefreshMenusIfStateChanged() {
   // Pages of the title change without a status event; keep the items (and
   // so their shortcuts) in step with what the field takes at this moment.
   GameField& f = TheGameField();
-  const int state = (f.IsGameReady() ? 1 : 0) | (f.IsSelectorReady() ? 2 : 0) | ((f.RefDifficultyLevel() & 7) << 2);
+  const int state =
+      (f.IsGameReady() ? 1 : 0) | (f.IsSelectorReady() ? 2 : 0) | ((f.RefDifficultyLevel() & 7) << 2);
   if (state == menuState_) return;
   menuState_ = state;
   if (Menu* bar = Bar()) bar->EnableMenuItems();

@@ -1,6 +1,8 @@
 #include "app/Menu.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QMenu>
 #include <algorithm>
 
@@ -44,12 +46,15 @@ void Menu::ReleaseInstance() {
 
 Menu::Menu() {
   setObjectName("Menu");
-  // Shortcuts act from every window of the program (the help window's
-  // close item included); a modal dialog still blocks them.
   Untitled1();
   Untitled2();
   Untitled3();
   Untitled4();
+  // Which window is in front decides some items (the help window's close),
+  // and their shortcuts act only while the items are enabled.
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(app, &QGuiApplication::focusWindowChanged, this, [this] { EnableMenuItems(); });
+  }
 }
 
 Menu::~Menu() = default;
@@ -70,6 +75,8 @@ QAction* Menu::AddItem(QMenu* menu, const char* name, const char* text, const ch
   a->setProperty("autoEnable", autoEnable);
   if (index >= 0) a->setProperty("itemIndex", index);
   if (shortcut[0] != '\0') {
+    // Shortcuts act from every window of the program (the help window's
+    // close item included); a modal dialog still blocks them.
     a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
     a->setShortcutContext(Qt::ApplicationShortcut);
   }
@@ -117,7 +124,7 @@ void Menu::Untitled3() {
   sound->menuAction()->setProperty("autoEnable", true);
   connect(sound, &QMenu::aboutToShow, this, [this] { EnableMenuItems(); });
   static const char* const kVolumeTexts[10] = {"■■■■■■■■■", "■■■■■■■■", "■■■■■■■", "■■■■■■", "■■■■■",
-                                               "■■■■",       "■■■",       "■■",       "■",       "消音"};
+                                               "■■■■",      "■■■",      "■■",      "■",      "消音"};
   for (int i = 0; i <= 9; ++i) AddItem(sound, "GameMenuSoundVol", kVolumeTexts[i], "", false, i);
   AddSeparator(m, "UntitledSeparator");
   AddItem(m, "GameMenuThread", "高速処理", "", false);
@@ -162,7 +169,9 @@ bool Menu::HasHandler(const std::string& name) const {
   return std::any_of(bindings_.begin(), bindings_.end(), [&](const Binding& b) { return b.name == name; });
 }
 
-void Menu::AddEnablingHook(Scope scope, std::function<void()> hook) { hooks_.push_back({scope, std::move(hook)}); }
+void Menu::AddEnablingHook(Scope scope, std::function<void()> hook) {
+  hooks_.push_back({scope, std::move(hook)});
+}
 
 void Menu::RemoveEnablingHooks(Scope scope) {
   std::erase_if(hooks_, [scope](const Hook& h) { return h.scope == scope; });

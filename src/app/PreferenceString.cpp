@@ -7,8 +7,8 @@
 
 namespace prefs {
 
-const std::string kDefaultString = std::string("130120****") + "123124125126056053000000000000" + "1" +
-                                   std::string(70, '0');
+const std::string kDefaultString =
+    std::string("130120****") + "123124125126056053000000000000" + "1" + std::string(70, '0');
 
 int DecimalValue(std::string_view text) {
   size_t i = 0;

@@ -1,13 +1,14 @@
 #include "app/Startup.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
-#include <fcntl.h>
 #include <memory>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "app/Appl.h"
 #include "app/FileTypes.h"
@@ -23,7 +24,7 @@ std::unique_ptr<Appl> theAppl;
 std::unique_ptr<MainWindow> theMainWindow;
 bool finished = false;
 
-// SIGTERM and SIGINT only write a byte; the event loop then takes the
+// SIGTERM, SIGINT and SIGHUP (the terminal went away) only write a byte; the event loop then takes the
 // ordinary quit path, where saving is safe.
 int signalPipe[2] = {-1, -1};
 
@@ -48,16 +49,14 @@ void InstallSignalHandlers(QApplication& app) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  ::sigaction(SIGTERM, &action, nullptr);
-  ::sigaction(SIGINT, &action, nullptr);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
 void RemoveSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
-  ::sigaction(SIGTERM, &action, nullptr);
-  ::sigaction(SIGINT, &action, nullptr);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
   for (int& fd : signalPipe) {
     if (fd >= 0) ::close(fd);
     fd = -1;
@@ -136,7 +135,8 @@ int RunApplication(QApplication& app) {
   theMainWindow->Open();
   InstallSignalHandlers(app);
   // A session that ends closes the window and saves before the process goes.
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { FinishApplication(); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                   [](QSessionManager&) { FinishApplication(); });
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { FinishApplication(); });
   const int status = app.exec();
   FinishApplication();

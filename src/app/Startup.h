@@ -21,7 +21,7 @@ MainWindow* TheMainWindow();
 int RunApplication(QApplication& app);
 
 // The quit command: the game window's close path (records into the string),
-// the other windows closed, then the event loop ends. SIGTERM, SIGINT and the
+// the other windows closed, then the event loop ends. SIGTERM, SIGINT, SIGHUP and the
 // session's end come here too.
 void QuitApplication();
 

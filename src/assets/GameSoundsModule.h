@@ -36,5 +36,5 @@ extern SoundPtr GameClearSound;
 SoundPtr MakeGameSound(const SoundPtr& s);
 // Sets every value above, in order; a missing sound stays none.
 void MakeGameSounds();
-// Drops every value (exit time, after ReleaseObjPictures).
+// Drops every value; part of the exit-time ReleaseSounds (Sounds.h).
 void ReleaseGameSounds();

@@ -74,5 +74,5 @@ PicturePtr MakeObjPicture(const PicturePtr& src);
 // Sets every value above, in order. A sheet that cannot be loaded is a fatal
 // error naming its file; the values before it are set by then.
 void MakeObjPictures();
-// Drops every value (exit time, after ReleaseSounds).
+// Drops every value; part of the exit-time ReleaseSounds (Sounds.h).
 void ReleaseObjPictures();

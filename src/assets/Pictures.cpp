@@ -1,5 +1,8 @@
 #include "assets/Pictures.h"
 
+#include <string>
+#include <string_view>
+
 #include "assets/AssetNames.h"
 #include "platform/Error.h"
 #include "platform/Files.h"

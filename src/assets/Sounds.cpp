@@ -1,6 +1,8 @@
 #include "assets/Sounds.h"
 
 #include "assets/AssetNames.h"
+#include "assets/GameSoundsModule.h"
+#include "assets/ObjPicturesModule.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
 
@@ -19,7 +21,7 @@ enum SoundIndex {
 };
 static_assert(kSoundCount == 32);
 
-SoundSlot slots[kSoundCount];
+SoundSlot soundSlots[kSoundCount];
 
 // The one loading routine behind every accessor: the first call tries the
 // file once; that result, a sound or none, answers every later call.
@@ -39,11 +41,14 @@ SoundPtr FetchSound(SoundSlot& slot, const char* fileName) {
 }  // namespace
 
 #define SKR_DEFINE_SOUND_ACCESSOR(name) \
-  SoundPtr name() { return FetchSound(slots[k##name], #name ".wav"); }
+  SoundPtr name() { return FetchSound(soundSlots[k##name], #name ".wav"); }
 SKR_SOUNDS(SKR_DEFINE_SOUND_ACCESSOR)
 #undef SKR_DEFINE_SOUND_ACCESSOR
 
 void ReleaseSounds() {
   // Alphabetical, the order of the list; `loaded` stays set.
-  for (SoundSlot& slot : slots) slot.sound.reset();
+  for (SoundSlot& slot : soundSlots) slot.sound.reset();
+  // The modules follow, so that no sound outlives the backend in a global.
+  ReleaseObjPictures();
+  ReleaseGameSounds();
 }

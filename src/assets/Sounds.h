@@ -38,6 +38,8 @@ SoundPtr SilenceSnd();
 SoundPtr SoundVolSnd();
 SoundPtr TractorSnd();
 
-// Drops the catalogue's reference to every sound, in the order above. Called
-// once after the event loop has ended, while the sound backend still exists.
+// The exit-time release, called once after the event loop has ended while the
+// sound backend still exists: drops the catalogue's reference to every sound
+// (in the order above), then the object modules' pictures and sounds
+// (ReleaseObjPictures, ReleaseGameSounds). Holders elsewhere keep theirs.
 void ReleaseSounds();

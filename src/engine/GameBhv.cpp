@@ -142,8 +142,9 @@ void GameBhv::SetActionSequence(int index, int type, int x, int y, int endDistan
   if (index < 0 || index > ActionUpperBound()) {
     FatalError("GameBhv: action index " + std::to_string(index) + " outside the list");
   }
-  ItsActionSeq[index] = std::make_unique<GameAction>(type, static_cast<double>(x), static_cast<double>(y),
-                                                     static_cast<double>(endDistance), timeLimit, ItsGameField);
+  ItsActionSeq[index] =
+      std::make_unique<GameAction>(type, static_cast<double>(x), static_cast<double>(y),
+                                   static_cast<double>(endDistance), timeLimit, ItsGameField);
 }
 
 void GameBhv::SetActionNext(int index, int next) {
@@ -165,7 +166,8 @@ void GameBhv::LoadSequence(const GameBhvRow& row) {
   InitialPosY = row.initialPosY;
   InitialSpeedD = row.initialSpeedD;
   int upper = -1;
-  while (upper + 1 < GameBhvRow::kMaxActions && row.actions[upper + 1].type != GameActionRow::kUnused) ++upper;
+  while (upper + 1 < GameBhvRow::kMaxActions && row.actions[upper + 1].type != GameActionRow::kUnused)
+    ++upper;
   RedimActionSeq(upper);
   for (int i = 0; i <= upper; ++i) {
     const GameActionRow& a = row.actions[i];

@@ -27,8 +27,8 @@ void GameExplosion::GameTrigger(double x, double y) {
 
 void GameExplosion::DrawExplosion(Graphics& g) {
   if (ItsPhase < 0) return;
-  g.DrawPicture(ItsPicture, ItsPosX, ItsPosY, ItsWidth, ItsHeight, FrameColumn() * ItsWidth, FrameRow() * ItsHeight,
-                ItsWidth, ItsHeight);
+  g.DrawPicture(ItsPicture, ItsPosX, ItsPosY, ItsWidth, ItsHeight, FrameColumn() * ItsWidth,
+                FrameRow() * ItsHeight, ItsWidth, ItsHeight);
 }
 
 bool GameExplosion::GameStep() {

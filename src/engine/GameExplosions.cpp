@@ -13,17 +13,24 @@ struct ExplosionLook {
   int height;
 };
 
-constexpr ExplosionLook kLook16{.picture = &Explosion16Picture, .sound = &ExplodeMiniSound, .width = 16, .height = 16};
-constexpr ExplosionLook kLook32{.picture = &Explosion32Picture, .sound = &ExplodeSound, .width = 32, .height = 32};
-constexpr ExplosionLook kLook48{.picture = &Explosion48Picture, .sound = &ExplodeSound, .width = 48, .height = 48};
-constexpr ExplosionLook kLook64{.picture = &Explosion64Picture, .sound = &ExplodeSound, .width = 64, .height = 64};
+constexpr ExplosionLook kLook16{
+    .picture = &Explosion16Picture, .sound = &ExplodeMiniSound, .width = 16, .height = 16};
+constexpr ExplosionLook kLook32{
+    .picture = &Explosion32Picture, .sound = &ExplodeSound, .width = 32, .height = 32};
+constexpr ExplosionLook kLook48{
+    .picture = &Explosion48Picture, .sound = &ExplodeSound, .width = 48, .height = 48};
+constexpr ExplosionLook kLook64{
+    .picture = &Explosion64Picture, .sound = &ExplodeSound, .width = 64, .height = 64};
 constexpr ExplosionLook kLookFighter{
     .picture = &ExplosionFighterPicture, .sound = &ExplodeLongSound, .width = 32, .height = 32};
 // The wall's blast is wider than its 16-pixel wall.
-constexpr ExplosionLook kLookWall{.picture = &ExplosionWallPicture, .sound = &ExplodeSound, .width = 32, .height = 96};
+constexpr ExplosionLook kLookWall{
+    .picture = &ExplosionWallPicture, .sound = &ExplodeSound, .width = 32, .height = 96};
 // The last part of the area boss: the ordinary 32-pixel blast with the boss sound.
-constexpr ExplosionLook kLookBoss3{.picture = &Explosion32Picture, .sound = &ExplodeBossSound, .width = 32, .height = 32};
-constexpr ExplosionLook kLook16g{.picture = &Explosion16gPicture, .sound = &ExplodeMiniSound, .width = 16, .height = 16};
+constexpr ExplosionLook kLookBoss3{
+    .picture = &Explosion32Picture, .sound = &ExplodeBossSound, .width = 32, .height = 32};
+constexpr ExplosionLook kLook16g{
+    .picture = &Explosion16gPicture, .sound = &ExplodeMiniSound, .width = 16, .height = 16};
 
 }  // namespace
 

@@ -143,3 +143,16 @@ void GameObjEnemy::EnemyClear() {
   ItsGunner.reset();
   ItsOption = GameOption{};
 }
+
+void GameObjEnemy::ApplyRow(const GameEnemyRow& row) {
+  ItsScore = row.score;
+  ItsBoundOut = row.boundOut;
+  ItsBoundIn = row.boundIn;
+  ItsAttack = row.attack;
+  ItsDefense = row.defense;
+  ItsLife = row.life;
+  CurrentSpeedR = row.speed;
+  ItsRotationMoment = row.rotationMoment;
+  ItsPictIndexX = row.pictIndexX;
+  ItsPictIndexY = row.pictIndexY;
+}

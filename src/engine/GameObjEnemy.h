@@ -6,6 +6,22 @@
 #include "engine/GameObj.h"
 #include "engine/GameOption.h"
 
+// The combat constants a kind sets at every reset, as one table row:
+//   constexpr GameEnemyRow kBlock{.score = 10, .boundOut = 8, .boundIn = 6, .attack = 20, .life = 5, .speed =
+//   2};
+struct GameEnemyRow {
+  int score = 1;
+  double boundOut = 0.0;
+  double boundIn = 0.0;
+  int attack = 0;
+  int defense = 0;
+  int life = 1;
+  double speed = 0.0;
+  int rotationMoment = 0;
+  int pictIndexX = 0;
+  int pictIndexY = 0;
+};
+
 // The base of every enemy kind: steered by its behaviour with a limited
 // turning rate, free flight once the behaviour has ended (removed when it has
 // flown off the field), an optional gunner, a kill score with the behaviour's
@@ -48,6 +64,11 @@ class GameObjEnemy : public GameObj {
  public:
   virtual void EnemyClear();
 
+ protected:
+  // For a kind's EnemyReset: takes every constant of its row.
+  void ApplyRow(const GameEnemyRow& row);
+
+ public:
   // Read-only views of our own, for tests and the kinds' tests.
   bool StageBoss() const { return IsStageBoss; }
   int Score() const { return ItsScore; }

@@ -31,7 +31,8 @@ void GameScenario::Constructor(GameField* field) {
 }
 
 void GameScenario::SetStageArrey(int index, const GameStgPtr& stage) {
-  if (index < 0 || stage == nullptr) FatalError("GameScenario.SetStageArrey: no stage at " + std::to_string(index));
+  if (index < 0 || stage == nullptr)
+    FatalError("GameScenario.SetStageArrey: no stage at " + std::to_string(index));
   stage->GameSetup(ItsGameField);
   if (index > StageUpperBound()) ItsStageArrey.resize(static_cast<size_t>(index) + 1);
   ItsStageArrey[index] = stage;

@@ -61,10 +61,11 @@ void GameSelector::DrawSelector() {
     if (i == CurrentScenario) g.DrawPicture(cursor, 110, y + 1);
     const bool open = i <= ItsScenarioLimit;
     // The open label is the right half of the sheet, the locked one the left.
-    g.DrawPicture(menu, 130, y, kLabelWidth, kRowHeight, open ? kLabelWidth : 0, kRowHeight * (i - 1), kLabelWidth,
-                  kRowHeight);
+    g.DrawPicture(menu, 130, y, kLabelWidth, kRowHeight, open ? kLabelWidth : 0, kRowHeight * (i - 1),
+                  kLabelWidth, kRowHeight);
     if (open) ItsRecordArrey[i]->DrawPicture();
-    if (ItsClearArrey[i] == 9) g.DrawPicture(clear, 193, y + 1, kMarkSize, kMarkSize, 0, 0, kMarkSize, kMarkSize);
+    if (ItsClearArrey[i] == 9)
+      g.DrawPicture(clear, 193, y + 1, kMarkSize, kMarkSize, 0, 0, kMarkSize, kMarkSize);
     if (ItsClearArrey[i] == 8) {
       g.DrawPicture(clear, 193, y + 1, kMarkSize, kMarkSize, 0, kMarkSize, kMarkSize, kMarkSize);
     }
@@ -106,8 +107,8 @@ bool GameSelector::GameEnd(int score, int endStatus, int level) {
   if (endStatus == kEndGameEnd) {
     takeRecord();
     // Kept: level 0 opens no area.
-    if (level > 0 && CurrentScenario > 0 && CurrentScenario < ValidScenario && CurrentScenario == ItsScenarioLimit &&
-        GameStatus > 1) {
+    if (level > 0 && CurrentScenario > 0 && CurrentScenario < ValidScenario &&
+        CurrentScenario == ItsScenarioLimit && GameStatus > 1) {
       ItsScenarioLimit = CurrentScenario + 1;
       changed = true;
     }

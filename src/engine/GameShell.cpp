@@ -20,7 +20,8 @@ void GameShell::GameMove() {
   if (ItsStatus < kFlying) return;
   CurrentPosX = CurrentPosX + CurrentSpeedR * std::sin(CurrentSpeedD);
   CurrentPosY = CurrentPosY - CurrentSpeedR * std::cos(CurrentSpeedD);
-  if (CurrentPosX < -12.0 || CurrentPosX > 408.0 || CurrentPosY < -12.0 || CurrentPosY > 308.0) ItsStatus = kFree;
+  if (CurrentPosX < -12.0 || CurrentPosX > 408.0 || CurrentPosY < -12.0 || CurrentPosY > 308.0)
+    ItsStatus = kFree;
 }
 
 void GameShell::ShellRelease(double x, double y, double angle, double advance) {

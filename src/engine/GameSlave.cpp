@@ -13,7 +13,8 @@ void GameSlave::SetOwner(GameObjEnemy* owner) { ItsOwner = owner; }
 
 void GameSlave::ReleaseSlave(bool asBoss) {
   if (ItsSlaveEnemy == nullptr || ItsSlaveEnemy->IsObjActive()) return;
-  ItsSlaveEnemy->RefBihavior()->SetOffset(ItsOwner->RefCenterX() + ItsOffsetX, ItsOwner->RefCenterY() + ItsOffsetY);
+  ItsSlaveEnemy->RefBihavior()->SetOffset(ItsOwner->RefCenterX() + ItsOffsetX,
+                                          ItsOwner->RefCenterY() + ItsOffsetY);
   ItsSlaveEnemy->GameReset();
   if (asBoss) ItsSlaveEnemy->SetStageBoss();
   ItsSlaveEnemy->GameActive();

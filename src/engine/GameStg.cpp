@@ -9,7 +9,11 @@
 // ---- GameEvent ----
 
 GameEvent::GameEvent(int startStep, GameObjEnemy* enemy, double offsetX, double offsetY, bool bossFlag)
-    : ItsStartTime(startStep), ItsGameObj(enemy), ItsOffsetX(offsetX), ItsOffsetY(offsetY), ItsBossFlag(bossFlag) {}
+    : ItsStartTime(startStep),
+      ItsGameObj(enemy),
+      ItsOffsetX(offsetX),
+      ItsOffsetY(offsetY),
+      ItsBossFlag(bossFlag) {}
 
 bool GameEvent::EventStep(int step) {
   if (IsEventStarted) return true;
@@ -48,8 +52,11 @@ bool GameStg::GameStep() {
     ItsEventIndex = 0;
     StepCounter = 0;
     // A script without events has nothing to wait for.
-    if (ItsEventArrey.empty()) IsStageEnd = true;
-    else ItsEventArrey[0]->EventReset();
+    if (ItsEventArrey.empty()) {
+      IsStageEnd = true;
+    } else {
+      ItsEventArrey[0]->EventReset();
+    }
     return IsStageEnd;
   }
   const int upper = EventUpperBound();
@@ -65,10 +72,12 @@ bool GameStg::GameStep() {
   return IsStageEnd;
 }
 
-void GameStg::SetObjArrey(int index, const GameObjEnemyPtr& enemy, const GameBhvPtr& bhv, const GameGunnerPtr& gunner,
-                          const GameOption& option) {
+void GameStg::SetObjArrey(int index, const GameObjEnemyPtr& enemy, const GameBhvPtr& bhv,
+                          const GameGunnerPtr& gunner, const GameOption& option) {
   if (index < 0) FatalError("GameStg.SetObjArrey: negative index");
-  if (enemy == nullptr) FatalError("GameStg.SetObjArrey: no enemy at " + std::to_string(index));
+  if (enemy == nullptr || bhv == nullptr) {
+    FatalError("GameStg.SetObjArrey: no enemy or no behaviour at " + std::to_string(index));
+  }
   enemy->GameSetup(ItsGameField);
   bhv->GameSetup(ItsGameField);
   enemy->SetBihavior(bhv);
@@ -84,7 +93,8 @@ void GameStg::SetObjArrey(int index, const GameObjEnemyPtr& enemy, const GameBhv
   if (ItsGameField->AddEnemy(enemy.get()) < 0) Beep();
 }
 
-void GameStg::SetEventArrey(int index, int startStep, int enemyIndex, double offsetX, double offsetY, bool bossFlag) {
+void GameStg::SetEventArrey(int index, int startStep, int enemyIndex, double offsetX, double offsetY,
+                            bool bossFlag) {
   if (index < 0) FatalError("GameStg.SetEventArrey: negative index");
   GameObjEnemy* enemy = ObjAt(enemyIndex);
   if (enemy == nullptr) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "engine/GameBhv.h"

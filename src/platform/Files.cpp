@@ -147,6 +147,14 @@ bool FolderItem::CreateExclusive(const std::string& bytes) const {
   return true;
 }
 
+bool FolderItem::SyncFolder() const {
+  if (IsNone()) return false;
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  return (::close(fd) == 0) && ok;
+}
+
 std::string FolderItem::MacType() const { return IsNone() ? std::string() : ReadAttr(path_, kTypeAttr); }
 std::string FolderItem::MacCreator() const { return IsNone() ? std::string() : ReadAttr(path_, kCreatorAttr); }
 bool FolderItem::SetMacType(const std::string& code) const { return !IsNone() && WriteAttr(path_, kTypeAttr, code); }

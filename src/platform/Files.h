@@ -28,6 +28,8 @@ class FolderItem {
   // Creates a new file that must not exist yet (mode 0600), writes the bytes,
   // flushes them to the disk and closes it; false on any failure.
   bool CreateExclusive(const std::string& bytes) const;
+  // Flushes a folder's entries to the disk, so that a rename into it lasts.
+  bool SyncFolder() const;
 
   // Mac type and creator, kept best-effort as user extended attributes
   // ("user.skerrivan.type", "user.skerrivan.creator"). Empty when absent.

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -2,8 +2,9 @@
 
 #include <QTimer>
 #include <exception>
+#include <utility>
 
-void CooperativeThread::Body::promise_type::unhandled_exception() { std::terminate(); }
+void CooperativeThread::Body::promise_type::unhandled_exception() { exception = std::current_exception(); }
 
 CooperativeThread::Body& CooperativeThread::Body::operator=(Body&& other) noexcept {
   if (this != &other) {
@@ -58,6 +59,13 @@ bool CooperativeThread::ResumeOnce() {
   body_->handle.resume();
   resuming_ = false;
   retired_.reset();
+  // A body that ended by an exception passes it on, once, and is finished.
+  if (body_ && body_->handle && body_->handle.done() && body_->handle.promise().exception) {
+    std::exception_ptr failure = std::exchange(body_->handle.promise().exception, nullptr);
+    driver_->stop();
+    body_.reset();
+    std::rethrow_exception(failure);
+  }
   // The body may have killed its own thread while it ran.
   if (!IsRunning()) {
     driver_->stop();

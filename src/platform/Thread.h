@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <exception>
 #include <memory>
 
 class QTimer;
@@ -19,6 +20,7 @@ class CooperativeThread {
       std::suspend_always final_suspend() noexcept { return {}; }
       void return_void() {}
       void unhandled_exception();
+      std::exception_ptr exception;  // rethrown by ResumeOnce to whoever drives the thread
     };
     explicit Body(std::coroutine_handle<promise_type> h) : handle(h) {}
     Body(Body&& other) noexcept : handle(other.handle) { other.handle = nullptr; }

@@ -73,6 +73,7 @@ void ShadowFiler::CleanUp() {
       status = -4;
     }
     if (status == -4 && ItsShadowFile.Exists()) ItsShadowFile.Delete();
+    ItsBaseFile.Parent().SyncFolder();  // best effort: the new name survives a crash
   }
   ItsBaseFile = FolderItem();
   ItsShadowFile = FolderItem();

@@ -90,5 +90,11 @@ void AppHarness::Finish() {
 Appl& AppHarness::App() const { return *TheAppl(); }
 MainWindow& AppHarness::Window() const { return *TheMainWindow(); }
 Menu& AppHarness::Bar() const { return *Menu::Instance(); }
-QAction* AppHarness::Item(const char* name, int index) const { return Menu::Instance()->FindItem(name, index); }
+QAction* AppHarness::Item(const char* name, int index) const {
+  return Menu::Instance()->FindItem(name, index);
+}
 std::string AppHarness::Prefs() const { return TheAppl()->ItsPrefs->GetData(); }
+
+// Under the sanitizer build: fontconfig keeps its caches to the end of the
+// process, which LeakSanitizer reports; they are not the program's leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

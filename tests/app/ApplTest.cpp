@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <memory>
 #include <string>
 
 #include "AppTestSupport.h"
 #include "app/Appl.h"
 #include "app/FileTypes.h"
+#include "app/MainWindow.h"
+#include "app/Menu.h"
 #include "app/Startup.h"
 #include "platform/Files.h"
 #include "support/ApplPreferences.h"
@@ -39,7 +42,10 @@ TEST(Appl, VolumeCodeOfTheStoredString) {
 
 TEST(Appl, UnchangedRunDoesNotRewriteTheFile) {
   AppHarness h;
-  h.WritePreferenceFile("130121****123124125126056053000000000000" "1" + std::string(70, '0'));
+  h.WritePreferenceFile(
+      "130121****123124125126056053000000000000"
+      "1" +
+      std::string(70, '0'));
   struct stat before {};
   const std::string path = platform::PreferencesFolder().Child("Skerrivanの設定").Path().string();
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
@@ -79,6 +85,29 @@ TEST(Appl, PrefsDataFileTypeIsRegisteredOnce) {
   int count = 0;
   for (const FileType& t : FileTypes::Registered()) count += t.Name == "PrefsData";
   EXPECT_EQ(count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Appl, FileCloseClosesTheHelpWindowWhileItIsInFront) {
+  AppHarness h;
+  h.Start();
+  h.RunToTitle();
+  h.Bar().Choose(h.Item("HelpApp"));
+  QWidget* help = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->isWindow() && w != static_cast<QWidget*>(&h.Window())) help = w;
+  }
+  ASSERT_NE(help, nullptr) << "the help window did not open";
+  help->activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != help) GTEST_SKIP() << "this platform does not activate windows";
+  EXPECT_TRUE(h.Item("FileClose")->isEnabled()) << "enabled when the help window comes to the front";
+  h.Item("FileClose")->trigger();
+  EXPECT_FALSE(help->isVisible());
+  h.Finish();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/PreferenceString.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameSelector.h"
+#include "platform/Sound.h"
 #include "support/ApplPreferences.h"
 
 namespace {
@@ -48,12 +49,15 @@ TEST(MainWindow, FirstRunOpensWithTheDefaultString) {
 TEST(MainWindow, StoredOptionsAreAppliedAtOpen) {
   AppHarness h;
   std::string s = prefs::kDefaultString;
-  s.replace(0, 6, "C3121" "0");
+  s.replace(0, 6,
+            "C3121"
+            "0");
   h.WritePreferenceFile(s);
   h.Start();
   EXPECT_EQ(h.App().ItsSoundPlayer->RefVolume(), 2);
   EXPECT_TRUE(h.Window().TheGameLoad().RefEnable());
-  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), 1) << "the gauge band is drawn before the clock runs";
+  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), 1)
+      << "the gauge band is drawn before the clock runs";
   EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 2);
   EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), 1);
   EXPECT_EQ(h.Prefs().substr(5, 1), "1") << "clock mode 0 becomes 1";
@@ -74,6 +78,25 @@ TEST(MainWindow, StartupDelayLoadsTheGameAndStartsTheClock) {
   EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 1) << "timer mode";
   EXPECT_EQ(h.Window().GameHeltz().RefInterval(), 33);
   EXPECT_EQ(h.Window().StartupDelay().Mode(), TimerControl::ModeOff);
+}
+
+TEST(MainWindow, ClockTickFeedsTheGaugeThenStepsThenFlushesMainBeforeDebug) {
+  AppHarness h;
+  h.Start();
+  h.FireStartupDelay();
+  h.Window().TheGameLoad().SetEnable(true);
+  h.App().ItsDebugSoundPlayer->SetEnable(true);
+  auto& starts = TestSoundBackend().starts;
+  starts.clear();
+  h.App().ItsDebugSoundPlayer->PushQueue(Sound::Named("debug"), 5);
+  h.App().ItsSoundPlayer->PushQueue(Sound::Named("main"), 5);
+  const int subPhase = h.Window().TheGameField().SubPhase();
+  h.Tick(-120);
+  EXPECT_EQ(h.Window().TheGameLoad().RefValue(), -120);
+  EXPECT_EQ(h.Window().TheGameField().SubPhase(), subPhase + 1) << "one field step per tick";
+  std::vector<std::string> names;
+  for (const auto& s : starts) names.push_back(s.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"main", "debug"}));
 }
 
 TEST(MainWindow, ClockModeTwoStartsInThreadMode) {
@@ -173,6 +196,7 @@ TEST(MainWindow, CloseStopsTheClockAndSavesTheString) {
 TEST(MainWindow, ClosingTheGameWindowClosesEveryOtherWindow) {
   AppHarness h;
   h.Start();
+  h.RunToTitle();
   // Three other windows, as the help window and others would be.
   std::vector<std::unique_ptr<QWidget>> others;
   for (int i = 0; i < 3; ++i) {
@@ -181,6 +205,7 @@ TEST(MainWindow, ClosingTheGameWindowClosesEveryOtherWindow) {
   }
   h.Window().close();
   EXPECT_TRUE(h.Window().IsClosed());
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 0) << "the clock stops with the window";
   for (size_t i = 0; i < others.size(); ++i) EXPECT_FALSE(others[i]->isVisible()) << "window " << i;
 }
 
@@ -214,8 +239,19 @@ TEST(MainWindow, RecordsWrittenBackSurviveARestart) {
 
 TEST(MainWindow, BadPreferenceFilesNeverStopTheStart) {
   const std::vector<std::string> files = {
-      "", "x", "\xff\xfe garbage \x01", std::string(300, '9'), "A9999999999999999999999999999999",
-      "1" "9" "9" "9" "9" "9" "****" "999abc-12345678901234567890",
+      "",
+      "x",
+      "\xff\xfe garbage \x01",
+      std::string(300, '9'),
+      "A9999999999999999999999999999999",
+      "1"
+      "9"
+      "9"
+      "9"
+      "9"
+      "9"
+      "****"
+      "999abc-12345678901234567890",
   };
   for (const std::string& data : files) {
     AppHarness h;

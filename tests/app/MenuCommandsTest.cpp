@@ -31,10 +31,10 @@ TEST(MenuCommands, EnablingFollowsTheGamePhase) {
   AppHarness h;
   h.Start();
   // Items whatever the phase.
-  const std::vector<ItemState> always = {{"FileClose", false}, {"FileQuit", true},   {"EditUndo", false},
-                                         {"EditCut", false},   {"EditCopy", false},  {"EditPaste", false},
-                                         {"EditClear", false}, {"GameMenuThread", true}, {"GameMenuLoad", true},
-                                         {"AppleAbout", true}, {"HelpApp", true}};
+  const std::vector<ItemState> always = {
+      {"FileClose", false},   {"FileQuit", true},   {"EditUndo", false},  {"EditCut", false},
+      {"EditCopy", false},    {"EditPaste", false}, {"EditClear", false}, {"GameMenuThread", true},
+      {"GameMenuLoad", true}, {"AppleAbout", true}, {"HelpApp", true}};
   auto game = [](bool start, bool rest) {
     return std::vector<ItemState>{{"GameMenuStart", start},
                                   {"GameMenuEasy", rest},
@@ -100,7 +100,7 @@ TEST(MenuCommands, EasyModeCyclesWithTheOptionKey) {
     const char* text;
   };
   const std::vector<Case> cases = {
-      {2, false, 1, "1", true, "弱虫モード"},   {2, true, 0, "1", true, "超弱虫モード"},
+      {2, false, 1, "1", true, "弱虫モード"},  {2, true, 0, "1", true, "超弱虫モード"},
       {1, false, 2, "2", false, "弱虫モード"}, {1, true, 2, "2", false, "弱虫モード"},
       {0, false, 2, "2", false, "弱虫モード"},
   };

@@ -25,7 +25,9 @@ std::string Text(const QAction* a) { return a->text().toStdString(); }
 std::vector<Row> Walk(const QWidget* menu, const std::string& title) {
   std::vector<Row> rows;
   for (QAction* a : menu->actions()) {
-    Row r{title, a->objectName().toStdString(), a->isSeparator() ? "-" : Text(a),
+    Row r{title,
+          a->objectName().toStdString(),
+          a->isSeparator() ? "-" : Text(a),
           a->shortcut().toString().toStdString(),
           a->property("itemIndex").isValid() ? a->property("itemIndex").toInt() : -1,
           a->property("autoEnable").toBool()};

@@ -17,10 +17,16 @@ ApplPreferences Store(const std::string& data) {
 
 // A version-"1" string shorter than the layout, with an old area-1 record.
 std::string OldString(char areaLimit) {
-  std::string s = "1" "1" "0120****" "123124125126056053" "000000000000";
+  std::string s =
+      "1"
+      "1"
+      "0120****"
+      "123124125126056053"
+      "000000000000";
   s += areaLimit;
-  s += "000000" "123456";  // areas 0 and 1
-  return s;                // ends inside area 2's record
+  s += "000000"
+       "123456";  // areas 0 and 1
+  return s;       // ends inside area 2's record
 }
 
 TEST(PreferenceString, DefaultIsThe111CharacterLayout) {
@@ -139,7 +145,8 @@ TEST(PreferenceString, TooWideAreaValueKeepsTheOldBlock) {
 
 TEST(PreferenceString, DecimalValueReadsLikeTheStringsFields) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"", 0}, {"abc", 0}, {"007", 7}, {"12x", 12}, {"-5", -5}, {" 3", 3}, {"*", 0}, {"99999999999", 2147483647}};
+      {"", 0},    {"abc", 0}, {"007", 7}, {"12x", 12},
+      {"-5", -5}, {" 3", 3},  {"*", 0},   {"99999999999", 2147483647}};
   for (const auto& [text, value] : cases) EXPECT_EQ(prefs::DecimalValue(text), value) << '"' << text << '"';
 }
 

@@ -43,7 +43,8 @@ int CountDifferences(const OffscreenCanvas& c, const PicturePtr& source, int sx,
 class StatusStrip : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(PanelPict() && LoadPict() && ScorePanelPict() && RepairPict() && GiftInfoPict() && DigitPPict())
+    ASSERT_TRUE(PanelPict() && LoadPict() && ScorePanelPict() && RepairPict() && GiftInfoPict() &&
+                DigitPPict())
         << "the strip's pictures are missing from Resources";
   }
 };
@@ -68,7 +69,8 @@ TEST_F(StatusStrip, PanelDrawsLifeOnePixelPerPointUpToAHundred) {
     GamePanel panel;
     OpenCanvas(panel, 270, 20);
     panel.SetInfo(2, c.life, 0, -1, 0);
-    for (int x = 100; x <= c.lastX; ++x) ASSERT_EQ(At(panel, x, 10), kGreen) << "life " << c.life << " x " << x;
+    for (int x = 100; x <= c.lastX; ++x)
+      ASSERT_EQ(At(panel, x, 10), kGreen) << "life " << c.life << " x " << x;
     auto onLine = [&](int x, int y) { return y == 10 && x >= 100 && x <= c.lastX; };
     EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 40, onLine), 0) << "life " << c.life;
   }
@@ -105,8 +107,8 @@ TEST_F(StatusStrip, LoadGaugeDrawsItsLineByValueAndSign) {
     Color colour;
     int lastX;  // 9 for no line
   };
-  for (const Case& c : {Case{0, kGreen, 9}, Case{100, kGreen, 39}, Case{-100, kRed, 39}, Case{1000, kGreen, 45},
-                        Case{-2147483647 - 1, kRed, 45}}) {
+  for (const Case& c : {Case{0, kGreen, 9}, Case{100, kGreen, 39}, Case{-100, kRed, 39},
+                        Case{1000, kGreen, 45}, Case{-2147483647 - 1, kRed, 45}}) {
     GameLoad load;
     OpenCanvas(load, 50, 20);
     load.SetEnable(true);

@@ -89,14 +89,24 @@ region_max() {  # $1 shot, $2 geometry relative to the client area
 }
 
 # The panel shows one band per phase: idle while loading, the title band
-# once the title takes keys, the game band once a game has started.
-painted() { shot idle && [ "$(region_max idle 270x20+50+300)" != "0" ]; }
-wait_for 20 painted || fail "the strip was never painted"
-idle_band="$(panel_hash idle)"
+# once the title takes keys, the game band once a game has started. A band
+# counts once two shots a quarter second apart agree, so that a window
+# caught half painted is not taken for one.
+steady_band() {  # $1 shot name; sets band
+  shot "$1" || return 1
+  [ "$(region_max "$1" 270x20+50+300)" != "0" ] || return 1
+  local first; first="$(panel_hash "$1")"
+  sleep 0.25
+  shot "$1" || return 1
+  band="$(panel_hash "$1")"
+  [ "$band" = "$first" ]
+}
+wait_for 20 steady_band idle || fail "the strip was never painted"
+idle_band="$band"
 
-title_shown() { shot title && [ "$(panel_hash title)" != "$idle_band" ]; }
+title_shown() { steady_band title && [ "$band" != "$idle_band" ]; }
 wait_for 20 title_shown || fail "the title never came"
-title_band="$(panel_hash title)"
+title_band="$band"
 echo "title shown"
 
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
@@ -107,7 +117,7 @@ shot selector
 echo "selector page"
 
 xdotool key Return
-game_started() { shot game && [ "$(panel_hash game)" != "$title_band" ] && [ "$(panel_hash game)" != "$idle_band" ]; }
+game_started() { steady_band game && [ "$band" != "$title_band" ] && [ "$band" != "$idle_band" ]; }
 wait_for 15 game_started || fail "Return did not start Area-1"
 echo "game started"
 
@@ -131,9 +141,9 @@ content="$(cat "$prefs")"
   fail "unexpected preference layout: $content"
 echo "quit path saved $content"
 
-# SIGTERM and SIGINT take the same close path: a first run ends with its
+# SIGTERM, SIGINT and SIGHUP take the same close path: a first run ends with its
 # completed string saved.
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
   rm -rf "$work/config"
   mkdir -p "$work/config"
   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \

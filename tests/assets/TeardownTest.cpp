@@ -48,9 +48,7 @@ TEST(AssetRelease, ReleasingDropsOnlyTheModulesAndCataloguesReferences) {
   PicturePtr heldPicture = Picture::Create(8, 8, 32);
   ObjBasePicture = heldPicture;
 
-  ReleaseSounds();
-  ReleaseObjPictures();
-  ReleaseGameSounds();
+  ReleaseSounds();  // the catalogue's sounds, then both modules
 
   EXPECT_EQ(ObjBasePicture, nullptr);
   EXPECT_EQ(ShellSound, nullptr);

@@ -30,9 +30,9 @@ TEST(Bhv, AnswersTheNearestCompassStepTowardTheTarget) {
   };
   const Case cases[] = {
       {100, 100, 16},  // on the target
-      {100, 150, 0},   {100, 50, 16}, {50, 100, 8}, {150, 100, 24},
-      {0, 200, 4},     {200, 200, 28}, {200, 0, 20}, {0, 0, 12},
-      {99.6, 150, 0},  // a fraction off the axis still rounds to the axis
+      {100, 150, 0},  {100, 50, 16}, {50, 100, 8}, {150, 100, 24}, {0, 200, 4},
+      {200, 200, 28}, {200, 0, 20},  {0, 0, 12},   {99.6, 150, 0},  // a fraction off the axis still rounds to
+                                                                    // the axis
   };
   for (const auto& c : cases) {
     auto b = Make({.initialSpeedD = 0, .actions = {{Fixed(0)}}});
@@ -57,7 +57,8 @@ TEST(Bhv, AFixedPointIsPlacedRelativeToTheOffset) {
 
 TEST(Bhv, AnActionEndsAtTheSquaredEndDistanceAndHandsOverOnTheNextStep) {
   // Distance 15 from (100, 100): (9, 12) gives 225, (9, 13) gives 250.
-  auto b = Make({.initialSpeedD = 0, .actions = {{Fixed(15), {.type = 0, .x = 100, .y = 0, .endDistance = 0}}}});
+  auto b =
+      Make({.initialSpeedD = 0, .actions = {{Fixed(15), {.type = 0, .x = 100, .y = 0, .endDistance = 0}}}});
   EXPECT_EQ(b->GameStep(109, 113), 29);
   EXPECT_EQ(b->CurrentIndex(), 0) << "250 > 225: not yet";
   EXPECT_EQ(b->GameStep(109, 112), 29) << "the ending step still aims at the finished action's target";
@@ -128,8 +129,8 @@ TEST_F(BhvFighterTest, AChaseWhileTheFighterIsNotVisibleAimsUpAndWaits) {
   EXPECT_DOUBLE_EQ(b->RefInitialSpeedD(), 0.0);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(b->GameStep(100, 100), 0);
   EXPECT_EQ(b->CurrentIndex(), 0) << "an unseen target never ends the action";
-  auto limited = Make({.initialSpeedD = -1, .actions = {{{.type = -1, .endDistance = 0, .timeLimit = 2}}}},
-                      &hf.Field());
+  auto limited =
+      Make({.initialSpeedD = -1, .actions = {{{.type = -1, .endDistance = 0, .timeLimit = 2}}}}, &hf.Field());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(limited->GameStep(100, 100), 0) << "no reversal without a target";
   EXPECT_EQ(limited->CurrentIndex(), 1) << "but the time limit still ends it";
 }
@@ -144,7 +145,8 @@ TEST_F(BhvFighterTest, ApproachAndFleeAimAtTheFightersCentre) {
 
   auto chase = Make({.initialSpeedD = -1, .actions = {{{.type = 1, .endDistance = 100}}}}, &hf.Field());
   chase->SetOffset(sx, sy);
-  EXPECT_DOUBLE_EQ(chase->RefInitialSpeedD(), DirectionOf(60, 80)) << "heads at the fighter from the start point";
+  EXPECT_DOUBLE_EQ(chase->RefInitialSpeedD(), DirectionOf(60, 80))
+      << "heads at the fighter from the start point";
   EXPECT_EQ(chase->GameStep(sx, sy), DirectionOf(60, 80));
   EXPECT_EQ(chase->CurrentIndex(), 1) << "100 pixels: within the end distance, inclusive";
 
@@ -156,8 +158,8 @@ TEST_F(BhvFighterTest, ApproachAndFleeAimAtTheFightersCentre) {
   flee->GameStep(sx - 5, sy);  // 65, 80 from the fighter: beyond 101
   EXPECT_EQ(flee->CurrentIndex(), 1);
 
-  auto beside = Make({.initialSpeedD = 0, .actions = {{{.type = 1, .x = 30, .y = 0, .endDistance = 0}}}},
-                     &hf.Field());
+  auto beside =
+      Make({.initialSpeedD = 0, .actions = {{{.type = 1, .x = 30, .y = 0, .endDistance = 0}}}}, &hf.Field());
   beside->SetOffset(500, 500);  // ignored by a point near the fighter
   EXPECT_EQ(beside->GameStep(fx, fy), 8) << "30 pixels right of the fighter";
 }

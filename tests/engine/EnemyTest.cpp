@@ -246,7 +246,7 @@ TEST_F(EnemyTest, ReduceDirectionMapsHeadingsToRowsKeepingThePreviousRowHalfway)
     int heading, prev, row;
   };
   const Case cases[] = {
-      {4, 0, 2},  {5, 2, 2},  {5, 3, 2},   {31, 7, 0}, {31, 0, 0}, {31, 8, 15},
+      {4, 0, 2},    {5, 2, 2}, {5, 3, 2},  {31, 7, 0}, {31, 0, 0}, {31, 8, 15},
       {31, 15, 15}, {1, 0, 0}, {1, 15, 0}, {17, 0, 9}, {17, 8, 8}, {0, 0, 0},
   };
   TestEnemy e;

@@ -16,7 +16,7 @@ using namespace fieldtest;
 
 namespace {
 
-class CollisionTest : public ::testing::Test {
+class FieldCollision : public ::testing::Test {
  protected:
   void SetUp() override {
     run.Start();
@@ -47,9 +47,9 @@ struct GeometryCase {
   bool contact;
 };
 
-class CollisionGeometry : public CollisionTest, public ::testing::WithParamInterface<GeometryCase> {};
+class FieldCollisionGeometry : public FieldCollision, public ::testing::WithParamInterface<GeometryCase> {};
 
-TEST_P(CollisionGeometry, DecidesContactByTheInnerSumThenByTheEnemysPixels) {
+TEST_P(FieldCollisionGeometry, DecidesContactByTheInnerSumThenByTheEnemysPixels) {
   const GeometryCase c = GetParam();
   auto a = Target({.size = 20, .solid = c.solid, .life = 50, .attack = 10, .boundIn = c.aIn}, 110, 110);
   auto b = Target({.size = 16, .solid = true, .life = 50, .attack = 10, .boundIn = c.bIn}, 110 + c.distance, 110);
@@ -60,7 +60,7 @@ TEST_P(CollisionGeometry, DecidesContactByTheInnerSumThenByTheEnemysPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CollisionGeometry,
+    Table, FieldCollisionGeometry,
     ::testing::Values(GeometryCase{"inner sum less one, white sheet", 6.0, false, 4, 3, true, true},
                       GeometryCase{"just past the inner sum, white sheet", 6.1, false, 4, 3, true, false},
                       GeometryCase{"just past the inner sum, solid sheet", 6.1, true, 4, 3, true, true},
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{"deep overlap, white sheet", 2.0, false, 1, 1, true, false},
                       GeometryCase{"an inactive enemy", 0.0, true, 4, 3, false, false}));
 
-TEST_F(CollisionTest, BothSidesAreHitWithTheAttacksTheyHadBeforeTheContact) {
+TEST_F(FieldCollision, BothSidesAreHitWithTheAttacksTheyHadBeforeTheContact) {
   GameObjBeam* shot = field->RefObjBeam(field->RefObjBeamIndex());
   field->BeamRelease(100, 200);
   for (int i = 0; i < 6; ++i) shot->GameStep();
@@ -83,7 +83,7 @@ TEST_F(CollisionTest, BothSidesAreHitWithTheAttacksTheyHadBeforeTheContact) {
   EXPECT_EQ(shot->Energy(), 4) << "the contact halves the shot's energy";
 }
 
-TEST_F(CollisionTest, AShotThatDiesOnAnEnemyTouchesNoEnemyBelowItInTheTable) {
+TEST_F(FieldCollision, AShotThatDiesOnAnEnemyTouchesNoEnemyBelowItInTheTable) {
   GameObjBeam* shot = field->RefObjBeam(field->RefObjBeamIndex());
   field->BeamRelease(100, 200);
   auto lower = Target({.size = 16, .life = 500, .attack = 10}, shot->RefCenterX(), shot->RefCenterY());
@@ -103,9 +103,9 @@ struct BulletCase {
   bool hit;
 };
 
-class CollisionBullet : public CollisionTest, public ::testing::WithParamInterface<BulletCase> {};
+class FieldCollisionBullet : public FieldCollision, public ::testing::WithParamInterface<BulletCase> {};
 
-TEST_P(CollisionBullet, HitsTheFighterWithinItsInnerRadiusUnlessItsAttackIsZero) {
+TEST_P(FieldCollisionBullet, HitsTheFighterWithinItsInnerRadiusUnlessItsAttackIsZero) {
   const BulletCase c = GetParam();
   GameObjFighter* fighter = field->RefObjFighter();
   fighter->GameReset();
@@ -122,13 +122,13 @@ TEST_P(CollisionBullet, HitsTheFighterWithinItsInnerRadiusUnlessItsAttackIsZero)
   EXPECT_EQ(sounds->CountQueued("ShellSnd"), c.hit ? 1 : 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CollisionBullet,
+INSTANTIATE_TEST_SUITE_P(Table, FieldCollisionBullet,
                          ::testing::Values(BulletCase{"well inside", 15.0, false, true},
                                            BulletCase{"at the inner radius", 15.2, false, true},
                                            BulletCase{"outside", 15.5, false, false},
                                            BulletCase{"dead centre, docking protection", 0.0, true, false}));
 
-TEST_F(CollisionTest, TheGiftIsTakenOnlyByAFreeFighterWithinTheSumOfTheRadii) {
+TEST_F(FieldCollision, TheGiftIsTakenOnlyByAFreeFighterWithinTheSumOfTheRadii) {
   GameObjFighter* fighter = field->RefObjFighter();
   fighter->GameReset();
   fighter->GameActive();

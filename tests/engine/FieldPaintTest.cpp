@@ -37,7 +37,7 @@ bool AllBlack(const Picture& p) {
   return true;
 }
 
-class PaintTest : public ::testing::Test {
+class FieldPaint : public ::testing::Test {
  protected:
   const Picture& Shown() { return *run.Field().RefOffscreenPicture(); }
 
@@ -45,7 +45,7 @@ class PaintTest : public ::testing::Test {
   HeadlessField run;
 };
 
-TEST_F(PaintTest, TheDimmingMaskKeepsSixtyPercentOfEveryPixel) {
+TEST_F(FieldPaint, TheDimmingMaskKeepsSixtyPercentOfEveryPixel) {
   const PicturePtr& mask = run.Field().RefFadeMask();
   ASSERT_NE(mask, nullptr);
   EXPECT_EQ(mask->Width(), 400);
@@ -61,14 +61,14 @@ TEST_F(PaintTest, TheDimmingMaskKeepsSixtyPercentOfEveryPixel) {
   }
 }
 
-TEST_F(PaintTest, TheFirstPaintShowsTheTitleAndTheLoadingPicture) {
+TEST_F(FieldPaint, TheFirstPaintShowsTheTitleAndTheLoadingPicture) {
   EXPECT_EQ(run.Field().Phase(), -1);
   EXPECT_TRUE(ShowsCell(Shown(), TitlePict(), 64, 130, 0, 0, TitlePict()->Width(), TitlePict()->Height()));
   EXPECT_TRUE(ShowsCell(Shown(), LoadingPict(), 168, 180, 0, 0, LoadingPict()->Width(), LoadingPict()->Height()));
   EXPECT_EQ(Shown().Pixel(0, 299), 0u) << "on black";
 }
 
-TEST_F(PaintTest, TheSelectorPageShowsTheDifficultyRowOfTheLevel) {
+TEST_F(FieldPaint, TheSelectorPageShowsTheDifficultyRowOfTheLevel) {
   run.Start();
   ASSERT_TRUE(run.StepUntil([&] { return run.Field().IsGameReady(); }, 100));
   run.Field().GameCommand(11);
@@ -79,7 +79,7 @@ TEST_F(PaintTest, TheSelectorPageShowsTheDifficultyRowOfTheLevel) {
   }
 }
 
-TEST_F(PaintTest, TheEndOfAGameDimsTheFieldUnderItsMessageAndTheEndWaitIsBlack) {
+TEST_F(FieldPaint, TheEndOfAGameDimsTheFieldUnderItsMessageAndTheEndWaitIsBlack) {
   run.Start();
   ASSERT_TRUE(run.StartGame());
   for (int i = 0; i < 40; ++i) run.Step();

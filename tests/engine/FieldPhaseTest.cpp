@@ -130,7 +130,9 @@ TEST_P(FieldCommand, ActsOnTheTitlePagesAsTheTableSays) {
   EXPECT_EQ(!sounds->played.empty(), c.selectSound);
   EXPECT_EQ(f.IsStartRequested(), c.startRequested);
   EXPECT_TRUE(f.IsDisplayUpdated()) << "every command in phase 1 asks for a repaint";
-  if (c.subPhase == 0 && c.code == 11) EXPECT_EQ(f.LogoPosition(), 48);
+  if (c.subPhase == 0 && c.code == 11) {
+    EXPECT_EQ(f.LogoPosition(), 48);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FieldCommand,
@@ -195,11 +197,15 @@ TEST(FieldPhases, RunAWholeCycleFromTheTitleBackToTheSelector) {
   HeadlessField run;
   GameField& f = run.Field();
   int statusChanged = 0;
+  int recordUpdated = 0;
   f.StatusChanged = [&] { ++statusChanged; };
+  f.RecordUpdated = [&] { ++recordUpdated; };
   run.Start();
 
   ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 1; }, 100));
   EXPECT_EQ(statusChanged, 1);
+  f.PostProcess();
+  EXPECT_EQ(recordUpdated, 0) << "no game has changed the records yet";
   f.GameCommand(11);
   EXPECT_TRUE(f.IsSelectorReady());
   f.GameCommand(30);  // start from the selector page
@@ -241,10 +247,10 @@ TEST(FieldPhases, RunAWholeCycleFromTheTitleBackToTheSelector) {
   EXPECT_TRUE(f.RefObjBase()->IsObjReady());
   EXPECT_TRUE(f.IsGameReady());
 
-  int recordUpdated = 0;
-  f.RecordUpdated = [&] { ++recordUpdated; };
+  EXPECT_TRUE(f.IsRecordUpdated()) << "a first clear sets the area's record";
   f.PostProcess();
-  EXPECT_EQ(recordUpdated, f.IsRecordUpdated() ? 1 : 0);
+  f.PostProcess();
+  EXPECT_EQ(recordUpdated, 2) << "raised on every call once a game changed the records";
 
   // A second game runs from the same pools.
   ASSERT_TRUE(run.StartGame());

@@ -14,7 +14,7 @@ using namespace fieldtest;
 
 namespace {
 
-class PoolsTest : public ::testing::Test {
+class FieldPools : public ::testing::Test {
  protected:
   void SetUp() override { run.Start(); }
   std::shared_ptr<TestTarget> Target(bool active) {
@@ -31,7 +31,7 @@ class PoolsTest : public ::testing::Test {
   std::vector<std::shared_ptr<TestTarget>> targets;
 };
 
-TEST_F(PoolsTest, ABusyBulletSlotRefusesTheReleaseAndHoldsTheIndex) {
+TEST_F(FieldPools, ABusyBulletSlotRefusesTheReleaseAndHoldsTheIndex) {
   GameField& f = run.Field();
   for (int i = 0; i <= GameField::kShellUpper; ++i) ASSERT_TRUE(f.ShellRelease(200, 100, 0.0, 0.0));
   EXPECT_EQ(f.RefShellIndex(), 0) << "96 releases bring the index round";
@@ -45,7 +45,7 @@ TEST_F(PoolsTest, ABusyBulletSlotRefusesTheReleaseAndHoldsTheIndex) {
   EXPECT_EQ(f.GetActiveShellCount(), 95);
 }
 
-TEST_F(PoolsTest, TheEnemyTableTakesThirtyTwoAndRefusesTheThirtyThird) {
+TEST_F(FieldPools, TheEnemyTableTakesThirtyTwoAndRefusesTheThirtyThird) {
   GameField& f = run.Field();
   auto enemy = Target(true);
   for (int i = 0; i <= GameField::kEnemyUpper; ++i) ASSERT_EQ(f.AddEnemy(enemy.get()), i);
@@ -57,7 +57,7 @@ TEST_F(PoolsTest, TheEnemyTableTakesThirtyTwoAndRefusesTheThirtyThird) {
   EXPECT_EQ(f.GetActiveEnemyCount(), 0);
 }
 
-TEST_F(PoolsTest, TheThirtyThirdExplosionWritesSlotZeroAgain) {
+TEST_F(FieldPools, TheThirtyThirdExplosionWritesSlotZeroAgain) {
   GameField& f = run.Field();
   std::vector<GameExplosionPtr> owned;
   for (int i = 0; i <= GameField::kExplosionUpper + 1; ++i) {
@@ -69,7 +69,7 @@ TEST_F(PoolsTest, TheThirtyThirdExplosionWritesSlotZeroAgain) {
   EXPECT_EQ(f.RefExplosionIndex(), 1);
 }
 
-TEST_F(PoolsTest, AGiftInPlayIsNotReplaced) {
+TEST_F(FieldPools, AGiftInPlayIsNotReplaced) {
   GameField& f = run.Field();
   f.ThrowGift(2, 100, 100, 1.0, 16);
   GameObjGift* gift = f.RefObjGift();
@@ -79,7 +79,7 @@ TEST_F(PoolsTest, AGiftInPlayIsNotReplaced) {
   EXPECT_DOUBLE_EQ(gift->RefCenterX(), 100.0);
 }
 
-TEST_F(PoolsTest, ABossDeathArmsTheActiveEnemiesTwoStepsApartOnlyInPlay) {
+TEST_F(FieldPools, ABossDeathArmsTheActiveEnemiesTwoStepsApartOnlyInPlay) {
   GameField& f = run.Field();
   auto early = Target(true);
   f.AddEnemy(early.get());
@@ -100,7 +100,7 @@ TEST_F(PoolsTest, ABossDeathArmsTheActiveEnemiesTwoStepsApartOnlyInPlay) {
   EXPECT_EQ(waits, (std::vector<int>{5, -1, 7, -1, -1, 9})) << "inactive enemies use up no number";
 }
 
-TEST_F(PoolsTest, AnExplosionOutlivesTheEnemyThatOwnedItAndLeavesItsSlotWhenDone) {
+TEST_F(FieldPools, AnExplosionOutlivesTheEnemyThatOwnedItAndLeavesItsSlotWhenDone) {
   GameField& f = run.Field();
   ASSERT_TRUE(run.StartGame());
   auto enemy = Target(true);

@@ -117,7 +117,7 @@ class TargetStage : public GameStg {
   std::vector<TargetEvent> events_;
 };
 
-// One stage of targets; no stage at all when the list is empty (it ends at once).
+// One stage of targets, or no stage at all (it ends at once); its results are recorded.
 class TargetScenario : public GameScenario {
  public:
   explicit TargetScenario(std::vector<TargetEvent> events, bool withStage = true)
@@ -125,6 +125,7 @@ class TargetScenario : public GameScenario {
 
  protected:
   void StagesSetup() override {
+    ScenarioCondition = 2;  // an area whose results are recorded
     if (withStage_) SetStageArrey(0, std::make_shared<TargetStage>(events_));
   }
 

@@ -48,7 +48,8 @@ class GunnerTest : public ::testing::Test {
 
   // The bullet most recently released by the field's ring.
   GameShell* LastShell() {
-    return hf.Field().RefShell((hf.Field().RefShellIndex() + GameField::kShellUpper) % (GameField::kShellUpper + 1));
+    return hf.Field().RefShell((hf.Field().RefShellIndex() + GameField::kShellUpper) %
+                               (GameField::kShellUpper + 1));
   }
 
   HeadlessField hf;
@@ -95,9 +96,8 @@ TEST_F(GunnerTest, AnAimedBulletFliesAtTheFightersExactCentreTurnedByK) {
     double angle;
   };
   const Case cases[] = {
-      {0, -50, 0, 0.0},       {0, 50, 0, 16 * pi8},  {50, 0, 0, 8 * pi8},
-      {-50, 0, 0, 24 * pi8},  {0, 0, 0, 16 * pi8},   {0, 50, 2, 18 * pi8},
-      {0, -50, -2, -2 * pi8}, {30, -40, 0, std::atan2(30.0, 40.0)},
+      {0, -50, 0, 0.0},    {0, 50, 0, 16 * pi8}, {50, 0, 0, 8 * pi8},    {-50, 0, 0, 24 * pi8},
+      {0, 0, 0, 16 * pi8}, {0, 50, 2, 18 * pi8}, {0, -50, -2, -2 * pi8}, {30, -40, 0, std::atan2(30.0, 40.0)},
   };
   for (const auto& c : cases) {
     auto g = Arm<OpenGunner>(fx - c.dx, fy - c.dy);

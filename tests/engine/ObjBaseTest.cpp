@@ -17,7 +17,7 @@ namespace {
 constexpr int kDown = 125;
 constexpr int kBaseFree = 4, kBasePullingIn = 5, kBaseRepairing = 2;
 
-class BaseTest : public ::testing::Test {
+class ObjBase : public ::testing::Test {
  protected:
   void SetUp() override {
     run.Start();
@@ -50,7 +50,7 @@ class BaseTest : public ::testing::Test {
   GameObjFighter* fighter = nullptr;
 };
 
-TEST_F(BaseTest, RisesWithTheNewFighterRepairsItInFiftyStepsAndLaunchesIt) {
+TEST_F(ObjBase, RisesWithTheNewFighterRepairsItInFiftyStepsAndLaunchesIt) {
   const int playStart = run.Steps();
   run.Step();
   EXPECT_EQ(fighter->Status(), 2) << "held from the base's first active step";
@@ -83,9 +83,9 @@ struct CatchCase {
   bool caught;
 };
 
-class BaseCatch : public BaseTest, public ::testing::WithParamInterface<CatchCase> {};
+class ObjBaseCatch : public ObjBase, public ::testing::WithParamInterface<CatchCase> {};
 
-TEST_P(BaseCatch, TakesTheFighterWhenTheCentresComeWithinTwentyThreePixels) {
+TEST_P(ObjBaseCatch, TakesTheFighterWhenTheCentresComeWithinTwentyThreePixels) {
   ASSERT_TRUE(UntilFighterFree());
   PlaceFighterFromBase(0, -GetParam().distance);
   base->GameStep();
@@ -93,10 +93,10 @@ TEST_P(BaseCatch, TakesTheFighterWhenTheCentresComeWithinTwentyThreePixels) {
   EXPECT_EQ(fighter->Status() == 2, GetParam().caught);
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, BaseCatch,
+INSTANTIATE_TEST_SUITE_P(Distances, ObjBaseCatch,
                          ::testing::Values(CatchCase{23.0, false}, CatchCase{22.9, true}, CatchCase{40.0, false}));
 
-TEST_F(BaseTest, EachDockingSpendsARepairAndWithNoneLeftCarriesTheFighterOff) {
+TEST_F(ObjBase, EachDockingSpendsARepairAndWithNoneLeftCarriesTheFighterOff) {
   run.Score().CounterIncrease(700);
   std::vector<int> repairsShown;
   for (int docking = 1; docking <= 3; ++docking) {
@@ -116,7 +116,7 @@ TEST_F(BaseTest, EachDockingSpendsARepairAndWithNoneLeftCarriesTheFighterOff) {
   EXPECT_EQ(run.Score().Score, 700) << "a game end gives no points and takes none";
 }
 
-TEST_F(BaseTest, CarriedRepairGiftsJoinTheStockAtMostTwenty) {
+TEST_F(ObjBase, CarriedRepairGiftsJoinTheStockAtMostTwenty) {
   std::vector<int> stock;
   for (int docking = 0; docking < 18; ++docking) {
     ASSERT_TRUE(UntilFighterFree());
@@ -137,7 +137,7 @@ TEST_F(BaseTest, CarriedRepairGiftsJoinTheStockAtMostTwenty) {
   EXPECT_EQ(run.Panel().Gifts, 0);
 }
 
-TEST_F(BaseTest, WaitsThirtyStepsAfterTheFighterIsDestroyedThenSinksAndReportsAGameOver) {
+TEST_F(ObjBase, WaitsThirtyStepsAfterTheFighterIsDestroyedThenSinksAndReportsAGameOver) {
   ASSERT_TRUE(UntilFighterFree());
   run.Score().CounterIncrease(400);
   fighter->GameHit(100000);  // through any protection

@@ -9,7 +9,7 @@ using namespace fieldtest;
 
 namespace {
 
-class BeamTest : public ::testing::Test {
+class ObjBeam : public ::testing::Test {
  protected:
   void SetUp() override { run.Start(); }
   GameObjBeam* Fire(double x, double y) {
@@ -30,7 +30,7 @@ class BeamTest : public ::testing::Test {
   HeadlessField run;
 };
 
-TEST_F(BeamTest, ShrinksOnePixelOfRadiusAStepAndItsPowerFollowsTheRadius) {
+TEST_F(ObjBeam, ShrinksOnePixelOfRadiusAStepAndItsPowerFollowsTheRadius) {
   GameObjBeam* shot = Fire(100, 200);
   EXPECT_EQ(sounds->CountQueued("BeamSnd"), 1);
   EXPECT_EQ(shot->Energy(), 15);
@@ -51,7 +51,7 @@ TEST_F(BeamTest, ShrinksOnePixelOfRadiusAStepAndItsPowerFollowsTheRadius) {
   EXPECT_DOUBLE_EQ(shot->RefPosY(), 32.0) << "160 pixels of flight";
 }
 
-TEST_F(BeamTest, IsDrawnAsARingFillingItsCellWhenFired) {
+TEST_F(ObjBeam, IsDrawnAsARingFillingItsCellWhenFired) {
   GameObjBeam* shot = Fire(100, 200);
   shot->GameActive();
   PicturePtr canvas = Picture::Create(400, 300, 32);
@@ -62,7 +62,7 @@ TEST_F(BeamTest, IsDrawnAsARingFillingItsCellWhenFired) {
   EXPECT_EQ(canvas->Pixel(116, 208), 0x000000u) << "the ring is hollow";
 }
 
-TEST_F(BeamTest, EachContactHalvesTheEnergyDownwardNineFourTwo) {
+TEST_F(ObjBeam, EachContactHalvesTheEnergyDownwardNineFourTwo) {
   GameObjBeam* shot = Fire(100, 200);
   Fly(shot, 6);
   ASSERT_EQ(shot->Energy(), 9);
@@ -86,9 +86,9 @@ struct ContactCase {
   bool endsInTheStep;   // gone after its own step
 };
 
-class BeamContact : public BeamTest, public ::testing::WithParamInterface<ContactCase> {};
+class ObjBeamContact : public ObjBeam, public ::testing::WithParamInterface<ContactCase> {};
 
-TEST_P(BeamContact, EndsTheShotAsTheEnemyAndItsEnergyDecide) {
+TEST_P(ObjBeamContact, EndsTheShotAsTheEnemyAndItsEnergyDecide) {
   const ContactCase c = GetParam();
   GameObjBeam* shot = Fire(100, 200);
   Fly(shot, 15 - c.energy);
@@ -100,13 +100,13 @@ TEST_P(BeamContact, EndsTheShotAsTheEnemyAndItsEnergyDecide) {
   EXPECT_EQ(run.Field().RefExplosion(0), nullptr) << "a shot vanishes without an explosion";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BeamContact,
+INSTANTIATE_TEST_SUITE_P(Cases, ObjBeamContact,
                          ::testing::Values(ContactCase{10, 100, false, false},
                                            ContactCase{10, 101, true, true},
                                            ContactCase{1, 30, false, true},  // to 0, then -1
                                            ContactCase{0, 30, false, true}));
 
-TEST_F(BeamTest, TheEleventhReleaseRestartsTheShotInSlotZero) {
+TEST_F(ObjBeam, TheEleventhReleaseRestartsTheShotInSlotZero) {
   GameObjBeam* first = Fire(10, 200);
   first->GameActive();
   Fly(first, 3);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLeft = 123, kRight = 124, kDown = 125, kUp = 126, kFire = 56;
 
-class FighterTest : public ::testing::Test {
+class ObjFighter : public ::testing::Test {
  protected:
   void SetUp() override {
     run.Start();
@@ -45,9 +45,9 @@ struct KeyCase {
   double speed;
 };
 
-class FighterKeys : public FighterTest, public ::testing::WithParamInterface<KeyCase> {};
+class ObjFighterKeys : public ObjFighter, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(FighterKeys, ChooseTheMotionByTheIndexOfTheHeldKeys) {
+TEST_P(ObjFighterKeys, ChooseTheMotionByTheIndexOfTheHeldKeys) {
   const KeyCase c = GetParam();
   LaunchAt(100, 100);
   if (c.left) run.Keys().Press(kLeft);
@@ -59,7 +59,7 @@ TEST_P(FighterKeys, ChooseTheMotionByTheIndexOfTheHeldKeys) {
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), c.speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FighterKeys,
+INSTANTIATE_TEST_SUITE_P(Table, ObjFighterKeys,
                          ::testing::Values(KeyCase{true, false, false, true, 28, 3.0},
                                            KeyCase{false, false, false, true, 0, 3.0},
                                            KeyCase{false, true, false, true, 4, 3.0},
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FighterKeys,
                                            KeyCase{true, true, false, true, 0, 3.0},  // left and right cancel
                                            KeyCase{true, true, true, true, -1, 0.0}));
 
-TEST_F(FighterTest, CoastsOneStepAtOneThenStopsInItsLastDirection) {
+TEST_F(ObjFighter, CoastsOneStepAtOneThenStopsInItsLastDirection) {
   LaunchAt(100, 100);
   run.Keys().Press(kRight);
   fighter->GameStep();
@@ -91,9 +91,9 @@ struct BoxCase {
   int direction;  // -1: inside, the keys decide
 };
 
-class FighterBox : public FighterTest, public ::testing::WithParamInterface<BoxCase> {};
+class ObjFighterBox : public ObjFighter, public ::testing::WithParamInterface<BoxCase> {};
 
-TEST_P(FighterBox, PushesAFighterOutsideBackAlongOneAxisAndKeepsFiring) {
+TEST_P(ObjFighterBox, PushesAFighterOutsideBackAlongOneAxisAndKeepsFiring) {
   const BoxCase c = GetParam();
   LaunchAt(c.x, c.y);
   run.Keys().Press(kUp);
@@ -105,13 +105,13 @@ TEST_P(FighterBox, PushesAFighterOutsideBackAlongOneAxisAndKeepsFiring) {
   EXPECT_EQ(run.Field().RefObjBeamIndex(), 1) << "a pushed fighter can still fire";
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, FighterBox,
+INSTANTIATE_TEST_SUITE_P(Edges, ObjFighterBox,
                          ::testing::Values(BoxCase{384.0, 100, -1}, BoxCase{384.1, 100, 24},
                                            BoxCase{-16.0, 100, -1}, BoxCase{-16.1, 100, 8},
                                            BoxCase{100, -16.1, 16}, BoxCase{100, 284.1, 0},
                                            BoxCase{-17, 290, 8}));  // x is corrected first
 
-TEST_F(FighterTest, HoldingFireShootsOnTheFourthStepAfterTheLaunchThenEveryThird) {
+TEST_F(ObjFighter, HoldingFireShootsOnTheFourthStepAfterTheLaunchThenEveryThird) {
   LaunchAt(100, 200);
   run.Keys().Press(kFire);
   std::vector<int> firingSteps;
@@ -127,7 +127,7 @@ TEST_F(FighterTest, HoldingFireShootsOnTheFourthStepAfterTheLaunchThenEveryThird
   EXPECT_DOUBLE_EQ(shot->RefPosY(), 192.0) << "8 pixels above it";
 }
 
-TEST_F(FighterTest, ARedShieldCancelsAttackAndDefenceForThreeHundredStepsOfFreeFlight) {
+TEST_F(ObjFighter, ARedShieldCancelsAttackAndDefenceForThreeHundredStepsOfFreeFlight) {
   LaunchAt(100, 100);
   OutlastDockingProtection();
   EXPECT_EQ(fighter->RefAttack(), 100);
@@ -143,7 +143,7 @@ TEST_F(FighterTest, ARedShieldCancelsAttackAndDefenceForThreeHundredStepsOfFreeF
   EXPECT_EQ(run.Field().RefObjFighter()->Defense(), 0);
 }
 
-TEST_F(FighterTest, TheBlueShieldHidesTheFighterOnlyWithoutDockingProtection) {
+TEST_F(ObjFighter, TheBlueShieldHidesTheFighterOnlyWithoutDockingProtection) {
   LaunchAt(100, 100);
   ASSERT_TRUE(fighter->PickupGift(2));
   EXPECT_TRUE(fighter->IsFighterVisible()) << "docking protection keeps it visible";
@@ -161,9 +161,9 @@ struct GiftCase {
   int repairGiftsAfter;
 };
 
-class FighterGifts : public FighterTest, public ::testing::WithParamInterface<GiftCase> {};
+class ObjFighterGifts : public ObjFighter, public ::testing::WithParamInterface<GiftCase> {};
 
-TEST_P(FighterGifts, TakeEffectAndScoreAsTheTableSays) {
+TEST_P(ObjFighterGifts, TakeEffectAndScoreAsTheTableSays) {
   const GiftCase c = GetParam();
   LaunchAt(100, 100);
   for (int i = 0; i < c.repairGiftsBefore; ++i) fighter->PickupGift(4);
@@ -173,23 +173,25 @@ TEST_P(FighterGifts, TakeEffectAndScoreAsTheTableSays) {
   EXPECT_EQ(run.Score().Score - before, c.points) << "gift " << c.type;
   EXPECT_EQ(fighter->ShieldType(), c.shieldType);
   EXPECT_EQ(fighter->RepairGift(), c.repairGiftsAfter);
-  if (c.type == 3) EXPECT_EQ(fighter->Life(), 100);
+  if (c.type == 3) {
+    EXPECT_EQ(fighter->Life(), 100);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, FighterGifts,
+INSTANTIATE_TEST_SUITE_P(Types, ObjFighterGifts,
                          ::testing::Values(GiftCase{0, 0, false, 10, 0, 0}, GiftCase{1, 0, false, 10, 1, 0},
                                            GiftCase{2, 0, false, 10, 2, 0}, GiftCase{3, 0, false, 5, -1, 0},
                                            GiftCase{3, 0, true, 100, -1, 0}, GiftCase{4, 0, false, 5, -1, 1},
                                            GiftCase{4, 2, false, 300, -1, 2}, GiftCase{9, 0, false, 100, -1, 0},
                                            GiftCase{7, 0, false, 0, -1, 0}));
 
-TEST_F(FighterTest, RefusesGiftsWhileHeldByTheBase) {
+TEST_F(ObjFighter, RefusesGiftsWhileHeldByTheBase) {
   fighter->BaseCommand(2);
   EXPECT_FALSE(fighter->PickupGift(0));
   EXPECT_EQ(fighter->ShieldType(), -1);
 }
 
-TEST_F(FighterTest, ARepairByTwoFromLifeOneIsCompleteOnTheFiftiethCall) {
+TEST_F(ObjFighter, ARepairByTwoFromLifeOneIsCompleteOnTheFiftiethCall) {
   for (int call = 1; call < 50; ++call) ASSERT_FALSE(fighter->FighterRepair(2)) << "call " << call;
   EXPECT_TRUE(fighter->FighterRepair(2));
   EXPECT_EQ(fighter->Life(), 100);
@@ -199,7 +201,7 @@ TEST_F(FighterTest, ARepairByTwoFromLifeOneIsCompleteOnTheFiftiethCall) {
   EXPECT_EQ(run.Panel().Life, 101) << "the last sum reported is kept unclamped";
 }
 
-TEST_F(FighterTest, SoundsTheAlarmEverySixteenStepsAtLowLifeWithoutProtection) {
+TEST_F(ObjFighter, SoundsTheAlarmEverySixteenStepsAtLowLifeWithoutProtection) {
   LaunchAt(100, 100);
   fighter->FighterRepair(32);  // life 33
   for (int i = 0; i < 32; ++i) fighter->GameStep();
@@ -210,7 +212,7 @@ TEST_F(FighterTest, SoundsTheAlarmEverySixteenStepsAtLowLifeWithoutProtection) {
   EXPECT_EQ(sounds->CountQueued("AlartSnd"), 2);
 }
 
-TEST_F(FighterTest, TakesItsKeyCodesFromSetKeyCodeAndIgnoresTheDefaults) {
+TEST_F(ObjFighter, TakesItsKeyCodesFromSetKeyCodeAndIgnoresTheDefaults) {
   fighter->SetKeyCode(0, 1, 2, 13, 49, 53);  // A, S, D, W, Space, Escape
   LaunchAt(100, 100);
   run.Keys().Press(kUp);

@@ -68,20 +68,23 @@ TEST_F(SelectorTest, TakesOnlyTheCommandsItsRulesAllowAndPlaysTheSelectSoundForT
     int to;
   };
   const Case cases[] = {
-      {3, 2, 20, true, 0},  {3, 2, 10, true, 1},  {3, 1, 10, false, 1}, {3, 0, 10, false, 0},
-      {3, 0, 12, true, 1},  {3, 2, 12, true, 3},  {3, 3, 12, false, 3}, {3, 1, 3, true, 3},
-      {3, 1, 4, false, 1},  {3, 2, 0, false, 2},  {3, 2, 11, false, 2}, {5, 1, 5, true, 5},
-      {0, 1, 1, false, 1},  {0, 1, 12, false, 1},
+      {3, 2, 20, true, 0}, {3, 2, 10, true, 1},  {3, 1, 10, false, 1}, {3, 0, 10, false, 0},
+      {3, 0, 12, true, 1}, {3, 2, 12, true, 3},  {3, 3, 12, false, 3}, {3, 1, 3, true, 3},
+      {3, 1, 4, false, 1}, {3, 2, 0, false, 2},  {3, 2, 11, false, 2}, {5, 1, 5, true, 5},
+      {0, 1, 1, false, 1}, {0, 1, 12, false, 1},
   };
   for (const auto& c : cases) {
     auto s = Make();
     s->SetRecord(-1, c.limit);
-    if (c.from == 0) s->GameSelectCommand(20);
-    else if (c.from != 1) s->GameSelectCommand(c.from);
+    if (c.from == 0)
+      s->GameSelectCommand(20);
+    else if (c.from != 1)
+      s->GameSelectCommand(c.from);
     ASSERT_EQ(s->RefCurrentScenario(), c.from);
     testkinds::ScopedRecordingPlayers players;
     s->GameSelectCommand(c.code);
-    EXPECT_EQ(s->RefCurrentScenario(), c.to) << "limit " << c.limit << " from " << c.from << " code " << c.code;
+    EXPECT_EQ(s->RefCurrentScenario(), c.to)
+        << "limit " << c.limit << " from " << c.from << " code " << c.code;
     EXPECT_EQ(players.main->played.size(), c.accepted ? 1u : 0u)
         << "limit " << c.limit << " from " << c.from << " code " << c.code;
     if (c.accepted) EXPECT_EQ(players.main->played[0], SelectSnd());
@@ -173,7 +176,8 @@ TEST_F(SelectorTest, RecordsGoInAndOutByIndex) {
   EXPECT_EQ(s->GetRecord(13), 9);
   EXPECT_EQ(s->GetRecord(14), 5) << "marks are stored unchecked";
   for (int i = 0; i <= GameSelector::kAreaUpper; ++i) {
-    EXPECT_EQ(const_cast<CounterPicture*>(s->RecordCounter(i))->RefVisible(), i >= 1 && i <= 5) << "counter " << i;
+    EXPECT_EQ(const_cast<CounterPicture*>(s->RecordCounter(i))->RefVisible(), i >= 1 && i <= 5)
+        << "counter " << i;
   }
 }
 

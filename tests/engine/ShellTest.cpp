@@ -34,8 +34,8 @@ TEST(Shell, IsFreedAtItsFirstMoveBeyondTheMargins) {
     double x, y;  // top-left after the move
     bool flying;
   };
-  const Case cases[] = {{-12, 100, true},  {-12.5, 100, false}, {408, 100, true},  {408.5, 100, false},
-                        {100, -12, true},  {100, -12.5, false}, {100, 308, true},  {100, 308.5, false}};
+  const Case cases[] = {{-12, 100, true}, {-12.5, 100, false}, {408, 100, true}, {408.5, 100, false},
+                        {100, -12, true}, {100, -12.5, false}, {100, 308, true}, {100, 308.5, false}};
   for (const auto& c : cases) {
     GameShell s;
     // Released so that one move of 3.5 straight down lands on (x, y).
@@ -52,7 +52,7 @@ TEST(Shell, PowerFollowsTheDifficultyLevelAndLuckyMode) {
     bool lucky;
     int power, attack;
   };
-  const Case cases[] = {{0, false, 0, 2}, {0, true, 0, 2}, {1, false, 1, 5}, {1, true, 1, 4},
+  const Case cases[] = {{0, false, 0, 2},  {0, true, 0, 2}, {1, false, 1, 5},  {1, true, 1, 4},
                         {2, false, 2, 10}, {2, true, 2, 9}, {7, false, 2, 10}, {-1, true, 2, 9}};
   for (const auto& c : cases) {
     GameShell s;

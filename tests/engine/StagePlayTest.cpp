@@ -67,12 +67,14 @@ Seen Play(HeadlessField& hf) {
     }
     GameStg* stage = sc->StageAt(sc->StageIndex());
     if (stage == nullptr) continue;
-    if (seen.firstLaunch < 0 && stage->EventAt(0) != nullptr && stage->EventAt(0)->Started()) seen.firstLaunch = step;
+    if (seen.firstLaunch < 0 && stage->EventAt(0) != nullptr && stage->EventAt(0)->Started())
+      seen.firstLaunch = step;
     if (sc->StageIndex() != 1 || stage->ObjAt(kBossEntry) == nullptr) continue;
     auto* boss = static_cast<TestCarrier*>(stage->ObjAt(kBossEntry));
     if (f.GetActiveShellCount() > 0) seen.bulletInFlight = true;
     if (boss->Launcher->SlaveEnemy()->IsObjActive()) seen.slaveLaunched = true;
-    if (stage->EventAt(kLateEvent) != nullptr && stage->EventAt(kLateEvent)->Started()) seen.lateEventStarted = true;
+    if (stage->EventAt(kLateEvent) != nullptr && stage->EventAt(kLateEvent)->Started())
+      seen.lateEventStarted = true;
     if (seen.bossLaunch < 0 && boss->IsObjActive()) seen.bossLaunch = step;
     if (seen.bossLaunch >= 0 && seen.bossDeath < 0 && boss->IsObjDead()) {
       seen.bossDeath = step;
@@ -97,7 +99,8 @@ TEST_F(StagePlayTest, TheTestScenarioPlaysFromItsFirstEventToTheBossAndTheClear)
   EXPECT_TRUE(seen.bulletInFlight) << "the armed escort fired";
   EXPECT_TRUE(seen.slaveLaunched) << "the carrier's launcher released its enemy";
   ASSERT_GT(seen.bossDeath, seen.bossLaunch) << "the boss was shot down";
-  EXPECT_GE(seen.scoreAfterBoss - seen.scoreBeforeBoss, 50 + 5) << "the boss's score with its behaviour's bonus";
+  EXPECT_GE(seen.scoreAfterBoss - seen.scoreBeforeBoss, 50 + 5)
+      << "the boss's score with its behaviour's bonus";
   EXPECT_TRUE(seen.giftAtBossDeath) << "a gift rate of 100 drops the gift";
   EXPECT_EQ(seen.stageStateAfterBossDeath, 2) << "the boss's death stops the stage at once";
   EXPECT_FALSE(seen.lateEventStarted) << "events behind the boss never start";

@@ -30,7 +30,8 @@ class TableStage : public GameStg {
   void EventsSetup() override {
     ++setups;
     RedimObjArrey(enemies - 1);
-    for (int i = 0; i < enemies; ++i) SetObjArrey(i, New<TestEnemy>(), New<testkinds::TestBhvDown>(), nullptr);
+    for (int i = 0; i < enemies; ++i)
+      SetObjArrey(i, New<TestEnemy>(), New<testkinds::TestBhvDown>(), nullptr);
     RedimEventArrey(static_cast<int>(rows.size()) - 1);
     for (size_t k = 0; k < rows.size(); ++k) {
       SetEventArrey(static_cast<int>(k), rows[k].start, rows[k].enemy, 100.0 + 10 * k, 20, rows[k].boss);

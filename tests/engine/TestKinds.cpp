@@ -25,14 +25,14 @@ void TestEnemy::ObjSetup() {
 }
 
 void TestEnemy::EnemyReset() {
-  ItsScore = Spec.score;
-  ItsLife = Spec.life;
-  ItsAttack = Spec.attack;
-  CurrentSpeedR = Spec.speed;
-  ItsRotationMoment = Spec.rotationMoment;
+  ApplyRow({.score = Spec.score,
+            .boundOut = 8.0,
+            .boundIn = 6.0,
+            .attack = Spec.attack,
+            .life = Spec.life,
+            .speed = Spec.speed,
+            .rotationMoment = Spec.rotationMoment});
   ItsSilentMode = Spec.silent;
-  ItsBoundOut = 8.0;
-  ItsBoundIn = 6.0;
   EnemySteps = 0;
 }
 

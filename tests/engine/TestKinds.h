@@ -111,8 +111,8 @@ class TestBhv : public GameBhv {
 };
 
 // Straight down 110 pixels from the placement point, then free flight.
-inline constexpr GameBhvRow kBhvDown{
-    .initialSpeedD = 16, .actions = {{{.type = 0, .x = 0, .y = 110, .endDistance = 10}}}};
+inline constexpr GameBhvRow kBhvDown{.initialSpeedD = 16,
+                                     .actions = {{{.type = 0, .x = 0, .y = 110, .endDistance = 10}}}};
 // Down to a point 60 pixels below the placement point, then circles it for ever.
 inline constexpr GameBhvRow kBhvHover{.initialSpeedD = 16,
                                       .actions = {{{.type = 0, .x = 0, .y = 60, .endDistance = 4},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <string>
 
 #include "platform/Graphics.h"
@@ -215,4 +216,28 @@ TEST(Graphics, TextIsDrawnInForeColorWithoutBlending) {
     }
   EXPECT_GT(black, 10);
   EXPECT_GT(g.StringWidth("設定 Ab"), g.StringWidth("Ab"));
+}
+
+TEST(Graphics, OnAPainterDrawsTheSamePixels) {
+  PicturePtr sprite = Blank(2, 2);
+  sprite->Image().setPixel(0, 0, 0xFFFF0000u);
+  sprite->Image().setPixel(1, 1, 0xFF0000FFu);
+  sprite->SetTransparent(1);
+  QImage window(6, 6, QImage::Format_RGB32);
+  window.fill(0xFF000000u);
+  {
+    QPainter painter(&window);
+    Graphics g(painter, 6, 6);
+    g.DrawPicture(sprite, 0, 0, 6, 6, 0, 0, 2, 2);  // tripled, nearest pixel
+    g.ForeColor = 0x00FF00;
+    g.PenWidth = 2;
+    g.DrawLine(0, 5, 1, 5);
+  }
+  auto at = [&](int x, int y) { return window.pixel(x, y) & 0xFFFFFFu; };
+  EXPECT_EQ(at(2, 2), 0xFF0000u);
+  EXPECT_EQ(at(3, 3), 0x0000FFu);
+  EXPECT_EQ(at(5, 0), 0x000000u) << "transparent white stays see-through on screen";
+  EXPECT_EQ(at(0, 4), 0x000000u);
+  EXPECT_EQ(at(2, 5), 0x00FF00u) << "the pen hangs right";
+  EXPECT_EQ(at(3, 5), 0x0000FFu);
 }

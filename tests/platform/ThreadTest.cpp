@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/Thread.h"
@@ -73,4 +74,23 @@ TEST(TimerControl, ModesAndPeriodAreKept) {
   timer.SetMode(7);
   EXPECT_EQ(timer.Mode(), TimerControl::ModeOff) << "an unknown mode is off";
   EXPECT_EQ(timer.fired, 0) << "without an event loop it never fires";
+}
+
+namespace {
+class Failing : public CooperativeThread {
+ protected:
+  Body Event_Run() override {
+    co_await Yield();
+    throw std::runtime_error("step failed");
+  }
+};
+}  // namespace
+
+TEST(CooperativeThread, AnExceptionInTheBodyReachesItsDriver) {
+  Failing t;
+  t.Run();
+  EXPECT_TRUE(t.ResumeOnce());
+  EXPECT_THROW(t.ResumeOnce(), std::runtime_error);
+  EXPECT_FALSE(t.IsRunning());
+  EXPECT_FALSE(t.ResumeOnce());
 }

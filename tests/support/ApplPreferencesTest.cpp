@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -198,14 +201,56 @@ TEST_F(ApplPreferencesTest, AFailingWriteKeepsTheOldFile) {
   EXPECT_EQ(Entries(), 1) << "no shadow is left behind";
 }
 
+namespace {
+// Makes a folder refuse new files: immutable where the file system and the
+// privileges allow it (this binds the superuser too), else read-only by mode.
+class LockedFolder {
+ public:
+  explicit LockedFolder(const std::filesystem::path& path) : path_(path) {
+    if (SetImmutable(true)) {
+      immutable_ = true;
+      locked_ = true;
+    } else if (::geteuid() != 0) {
+      std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      locked_ = true;
+    }
+  }
+  ~LockedFolder() {
+    if (immutable_) SetImmutable(false);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+  }
+  bool Locked() const { return locked_; }
+
+ private:
+  bool SetImmutable(bool on) {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+  }
+  std::filesystem::path path_;
+  bool immutable_ = false;
+  bool locked_ = false;
+};
+}  // namespace
+
 TEST_F(ApplPreferencesTest, AnUnwritableFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   ASSERT_TRUE(File().WriteAll("00old"));
   store.Restore();
   store.SetData("new");
-  std::filesystem::permissions(tmp.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_EQ(store.Save(), -4);
-  std::filesystem::permissions(tmp.Path(), std::filesystem::perms::owner_all);
+  int status = 0;
+  {
+    LockedFolder lock(tmp.Path());
+    if (!lock.Locked()) GTEST_SKIP() << "no way to lock a folder here";
+    status = store.Save();
+  }
+  EXPECT_EQ(status, -4);
   EXPECT_EQ(Read(File()), "00old");
   EXPECT_EQ(Entries(), 1);
 }

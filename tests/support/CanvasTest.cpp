@@ -22,6 +22,7 @@ class TraceCanvas : public OffscreenCanvas {
   using OffscreenCanvas::ItsFixedHeight;
   using OffscreenCanvas::ItsFixedWidth;
   using OffscreenCanvas::OffscreenGraphics;
+  using OffscreenCanvas::RefreshPicture;
 
  protected:
   void Initialize() override { trace.push_back("Initialize"); }
@@ -74,6 +75,9 @@ TEST(OffscreenCanvas, OpensCreatesAndPaintsInOrder) {
   EXPECT_EQ(canvas.RefOffscreenPicture()->Width(), 270);
   EXPECT_TRUE(canvas.OffscreenGraphics->UseOldRenderer);
   EXPECT_EQ(Paint(canvas)->Pixel(269, 19), 0x336699u);
+  canvas.RefreshPicture(true);
+  EXPECT_EQ(host.repaints, 2);
+  EXPECT_EQ(host.updates, 1) << "now: the window redraws at once";
 
   canvas.DisposeOffscreen();
   EXPECT_EQ(canvas.trace.back(), "OffscreenDisposed");

@@ -141,9 +141,10 @@ QImage Carrier() {
         p.fillRect(QRectF(5.8, 7.3, 4.4, 1.4), r == 4 ? QColor(254, 254, 254) : QColor(40, 170, 70));
       }
     } else if (r == 10) {
-      Metal(p, window, QColor(60, 40, 20), 0.8);
-      Metal(p, Circle(QPointF(6.8, 7.4), 1.5), QColor(240, 190, 40), 0.5);
-      p.fillRect(QRectF(7.8, 7, 3, 1), QColor(240, 190, 40));
+      Metal(p, window, QColor(50, 50, 110), 0.8);
+      Metal(p, Circle(QPointF(6.6, 7.6), 1.8), QColor(250, 200, 50), 0.5);
+      p.fillRect(QRectF(7.8, 7, 3.6, 1.4), QColor(250, 200, 50));
+      p.fillRect(QRectF(10, 8, 1.2, 2), QColor(250, 200, 50));
     } else {
       // No sure gift: a closed hatch (rows 6 to 9 are never shown).
       Metal(p, window, QColor(110 + 10 * std::max(0, r - 5), 105, 100), 0.8);
@@ -153,26 +154,32 @@ QImage Carrier() {
   });
 }
 
+// A barrier of armour plates with spikes on the side it moves toward and a
+// channel of light running along it (a full cycle over the 8 frames).
 QImage Wall() {
   return Draw(16, 96, 8, 2, [](QPainter& p, int c, int r) {
-    const bool left = r == 1;
-    QPainterPath slab;
-    slab.addRoundedRect(QRectF(left ? 1.5 : 3.5, 1, 11, 94), 2, 2);
-    Metal(p, slab, QColor(150, 50, 40));
-    // Spikes on the side the wall faces.
+    const bool right = r == 0;
+    const double x0 = right ? 1.5 : 3.5;
     for (int k = 0; k < 8; ++k) {
       const double y = 6 + k * 12;
-      QPainterPath spike = left ? Polygon({{12.5, y - 3}, {15.5, y}, {12.5, y + 3}})
-                                : Polygon({{3.5, y - 3}, {0.5, y}, {3.5, y + 3}});
-      Metal(p, spike, QColor(210, 200, 180), 0.6);
+      QPainterPath spike = right ? Polygon({{12.5, y - 3.5}, {15.6, y}, {12.5, y + 3.5}})
+                                 : Polygon({{3.5, y - 3.5}, {0.4, y}, {3.5, y + 3.5}});
+      Metal(p, spike, QColor(215, 205, 185), 0.6);
     }
-    // Glowing vents whose light runs along the wall.
+    for (int k = 0; k < 4; ++k) {
+      QPainterPath plate;
+      plate.addRoundedRect(QRectF(x0, 0.5 + k * 23.75, 11, 23), 1.5, 1.5);
+      Metal(p, plate, k % 2 ? QColor(165, 65, 45) : QColor(150, 55, 40));
+      for (QPointF rv : {QPointF(x0 + 2, 3 + k * 23.75), QPointF(x0 + 9, 3 + k * 23.75),
+                         QPointF(x0 + 2, 21 + k * 23.75), QPointF(x0 + 9, 21 + k * 23.75)})
+        Dot(p, rv, 0.7, QColor(235, 190, 140));
+    }
     p.setPen(Qt::NoPen);
-    for (int k = 0; k < 8; ++k) {
-      const double phase = std::fmod(k * 12 + (left ? 96 - c * 1.5 : c * 1.5), 96.0);
-      const int glow = static_cast<int>(255 * (0.35 + 0.65 * (0.5 + 0.5 * std::cos((k + c * 0.5) * 0.8))));
-      p.setBrush(QColor(glow, glow / 3, 20));
-      p.drawRect(QRectF(left ? 4 : 6, phase + 3, 6, 3));
+    p.setBrush(QColor(40, 12, 8));
+    p.drawRect(QRectF(x0 + 4, 2, 3, 92));
+    for (int k = 0; k < 4; ++k) {
+      const double y = std::fmod(k * 24 + (right ? c * 3 : 24 - c * 3) + 24, 96.0);
+      Glow(p, QPointF(x0 + 5.5, y), 3.2, QColor(255, 150, 40));
     }
   });
 }
@@ -301,7 +308,7 @@ QImage Hedgehog() {
     if (tips[c] > 7) {
       for (int k = 0; k < 14; ++k) {
         const double len = tips[c] * (k % 2 ? 0.82 : 1.0);
-        Metal(p, Turned(Polygon({{-2.1, -4.5}, {2.1, -4.5}, {0, -len}}), o, k * 32.0 / 14 + c * 0.3), QColor(235, 215, 160), 0.7);
+        Metal(p, Turned(Polygon({{-2.8, -4.5}, {2.8, -4.5}, {0, -len}}), o, k * 32.0 / 14 + c * 0.3), QColor(235, 215, 160), 0.8);
       }
     } else if (c == 6 || c == 7) {
       for (int k = 0; k < 14; ++k)

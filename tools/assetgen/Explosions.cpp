@@ -2,6 +2,7 @@
 // 1 and 2 growth, 3 the fading cloud); the four cells of a row are four looks
 // of that stage, so any order of them reads as the same stage.
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -55,8 +56,9 @@ void Sparks(QPainter& p, Rng& rng, QPointF c, double dist, int count, QColor col
 void Blast(QPainter& p, Rng& rng, QPointF c, double r, int stage, const Palette& pal, bool debris) {
   switch (stage) {
     case 0: {  // the flash: a hot core with short rays
-      Sparks(p, rng, c, r * 0.55, 6, pal.core);
-      Puff(p, c, r * 0.5, pal.core, pal.mid);
+      Sparks(p, rng, c, r * 0.75, 6, pal.core);
+      Puff(p, c, r * 0.62, QColor(255, 255, 250), pal.core);
+      Puff(p, c, r * 0.3, QColor(255, 255, 255), pal.core);
       break;
     }
     case 1: {  // growing fireball

@@ -1,5 +1,6 @@
 // The player's side: fighter, supply base, gifts and the shield rings, in cool
 // colours.
+#include <QLinearGradient>
 #include <cmath>
 
 #include "Art.h"
@@ -8,8 +9,8 @@ using namespace art;
 
 namespace {
 
-const QColor kSteel(120, 150, 190);
-const QColor kHull(90, 120, 170);
+const QColor kSteel(150, 180, 215);
+const QColor kHull(105, 140, 195);
 const QColor kGlass(90, 220, 255);
 
 void Flame(QPainter& p, QPointF root, double length, double width) {

@@ -1,6 +1,7 @@
 // Text and interface pictures: title, story, guides, status strip, selector
 // page, key grid and the end messages. Japanese text in Noto Sans CJK JP.
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <cmath>
 
 #include "Art.h"

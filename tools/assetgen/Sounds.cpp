@@ -1,5 +1,6 @@
-// The game's 32 sounds, synthesised. Levels: loud events peak near 0.7 of
-// full scale, frequent ones (shot, tractor, bullet hits) lower, jingles 0.6.
+// The game's 32 sounds, synthesised. Levels: explosions peak near 0.8 of full
+// scale, frequent ones (shot, tractor, bullet hits) lower, jingles about 0.5;
+// square-wave cues sit lower still, since they sound louder than their peak.
 #include <cmath>
 #include <initializer_list>
 
@@ -103,9 +104,9 @@ void MakeSounds(SoundSet& out) {
     t.Add(s);
     out["ShellSnd"] = t.Finish(0.45);
   }
-  out["ExplodeMiniSnd"] = Boom(0.35, 300, 0.55, 11, 0.0);
-  out["ExplodeSnd"] = Boom(0.7, 220, 0.68, 12, 0.5);
-  out["ExplodeLongSnd"] = Boom(1.8, 160, 0.75, 13, 0.8);
+  out["ExplodeMiniSnd"] = Boom(0.35, 300, 0.62, 11, 0.0);
+  out["ExplodeSnd"] = Boom(0.7, 220, 0.8, 12, 0.5);
+  out["ExplodeLongSnd"] = Boom(1.8, 160, 0.8, 13, 0.8);
   {  // The area boss goes down: a long blast with a second burst.
     Track t(2.4, 14);
     Note a = Make(Wave::Noise, 0, 2.3, 500, 80, 1.0);
@@ -121,7 +122,7 @@ void MakeSounds(SoundSet& out) {
     c.decay = 1.0;
     c.release = 0.8;
     t.Add(c);
-    out["ExplodeBossSnd"] = t.Finish(0.78);
+    out["ExplodeBossSnd"] = t.Finish(0.8);
   }
   {  // The base catches the fighter: two rising clamps.
     Track t(0.35);
@@ -131,7 +132,7 @@ void MakeSounds(SoundSet& out) {
       n.release = 0.03;
       t.Add(n);
     }
-    out["BaseCatchSnd"] = t.Finish(0.5);
+    out["BaseCatchSnd"] = t.Finish(0.34);
   }
   {  // Docked: a heavy clunk and a settling chord.
     Track t(0.6, 5);
@@ -165,7 +166,7 @@ void MakeSounds(SoundSet& out) {
   {  // Automatic docking: a two-tone call.
     Track t(0.6);
     Line(t, 0, 0.14, Wave::Square, 0.5, {{76, 1}, {72, 1}, {76, 1}, {72, 1}}, 0.25);
-    out["AutoDockingSnd"] = t.Finish(0.5);
+    out["AutoDockingSnd"] = t.Finish(0.32);
   }
   {  // Tractor: a hum whose two halves fade in and out linearly, so copies
     // started every 33 ms overlap into one steady tone.
@@ -181,12 +182,12 @@ void MakeSounds(SoundSet& out) {
   {  // Repair: a bright rising blip.
     Track t(0.2);
     Line(t, 0, 0.05, Wave::Square, 0.5, {{79, 1}, {84, 1}, {91, 2}}, 0.5);
-    out["RepairSnd"] = t.Finish(0.45);
+    out["RepairSnd"] = t.Finish(0.3);
   }
   {  // Low life alarm: a short urgent two-beep.
     Track t(0.3);
     Line(t, 0, 0.07, Wave::Square, 0.5, {{86, 1}, {0, 0.6}, {86, 1}}, 0.5);
-    out["AlartSnd"] = t.Finish(0.5);
+    out["AlartSnd"] = t.Finish(0.42);
   }
   {  // Gift picked up: a sparkling arpeggio.
     Track t(0.35);
@@ -205,7 +206,7 @@ void MakeSounds(SoundSet& out) {
       r.release = 0.1;
       t.Add(r);
     }
-    out["KnockSnd"] = t.Finish(0.6);
+    out["KnockSnd"] = t.Finish(0.7);
   }
   {  // Menu select: a crisp tick.
     Track t(0.08);
@@ -221,7 +222,7 @@ void MakeSounds(SoundSet& out) {
     Note n = Make(Wave::Square, 0, 0.11, 988, 0, 0.5);
     n.release = 0.03;
     t.Add(n);
-    out["BeepSnd"] = t.Finish(0.45);
+    out["BeepSnd"] = t.Finish(0.3);
   }
   {  // Volume sample: a short chord at a typical game level.
     Track t(0.4);
@@ -249,7 +250,7 @@ void MakeSounds(SoundSet& out) {
     m.vibratoRate = 4;
     m.lowpass = 0.2;
     t.Add(m);
-    out["ObjBigBossSnd"] = t.Finish(0.65);
+    out["ObjBigBossSnd"] = t.Finish(0.5);
   }
   {  // Hedgehog spikes: a metallic shing.
     Track t(0.3, 9);
@@ -264,7 +265,7 @@ void MakeSounds(SoundSet& out) {
     t.Add(r);
     out["ObjHedgehogSnd"] = t.Finish(0.5);
   }
-  out["ObjMineSnd"] = Boom(0.9, 260, 0.65, 15, 0.6);
+  out["ObjMineSnd"] = Boom(0.9, 260, 0.75, 15, 0.6);
   {  // Jaws lunge: a snapping chomp.
     Track t(0.25, 10);
     for (int i = 0; i < 2; ++i) {
@@ -297,7 +298,7 @@ void MakeSounds(SoundSet& out) {
     n.release = 0.08;
     n.lowpass = 0.4;
     t.Add(n);
-    out["ObjPulserSnd"] = t.Finish(0.5);
+    out["ObjPulserSnd"] = t.Finish(0.4);
   }
   {  // Archer's needle: a thin whistle.
     Track t(0.2);
@@ -318,13 +319,13 @@ void MakeSounds(SoundSet& out) {
     Track t(0.8);
     Line(t, 0, 0.09, Wave::Square, 0.45, {{72, 1}, {74, 1}, {76, 1}, {79, 1}, {84, 4}}, 0.25);
     Line(t, 0, 0.09, Wave::Triangle, 0.45, {{48, 4}, {55, 4}});
-    out["NextStageSnd"] = t.Finish(0.55);
+    out["NextStageSnd"] = t.Finish(0.45);
   }
   {  // Final stage: a tense minor call.
     Track t(1.3);
     Line(t, 0, 0.13, Wave::Square, 0.45, {{69, 1}, {72, 1}, {76, 1}, {75, 2}, {69, 1}, {76, 4}}, 0.5, 0.2);
     Line(t, 0, 0.13, Wave::Saw, 0.25, {{45, 5}, {44, 5}});
-    out["FinalStageSnd"] = t.Finish(0.55);
+    out["FinalStageSnd"] = t.Finish(0.45);
   }
   {  // Game clear: a triumphant fanfare.
     Track t(2.8);

@@ -37,6 +37,19 @@ int main(int argc, char** argv) {
       img = QImage(32, 32, QImage::Format_RGB32);
       img.fill(Qt::magenta);
     }
+    // A tall strip (the direction sheets) is cut into columns side by side.
+    const int maxHeight = 512;
+    if (img.height() > maxHeight) {
+      const int pieces = (img.height() + maxHeight - 1) / maxHeight;
+      QImage folded(img.width() * pieces + 4 * (pieces - 1), maxHeight, QImage::Format_RGB32);
+      folded.fill(QColor(60, 60, 70));
+      QPainter fp(&folded);
+      for (int k = 0; k < pieces; ++k) {
+        fp.drawImage(k * (img.width() + 4), 0, img.copy(0, k * maxHeight, img.width(), maxHeight));
+      }
+      fp.end();
+      img = folded;
+    }
     const int w = std::max(img.width(), 90);
     if (x + w > maxWidth && x > gap) {
       x = gap;
