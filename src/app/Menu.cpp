@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QMenu>
+#include <QWindow>
 #include <algorithm>
 
 namespace {

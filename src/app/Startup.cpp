@@ -130,10 +130,12 @@ void ReleaseApplication() {
 
 int RunApplication(QApplication& app) {
   platform::InstallQtPlatform(app);
+  // First, so that a signal during the start-up waits for the event loop
+  // and then takes the quit path like any other.
+  InstallSignalHandlers(app);
   _Startup();
   theAppl->Event_Open();
   theMainWindow->Open();
-  InstallSignalHandlers(app);
   // A session that ends closes the window and saves before the process goes.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                    [](QSessionManager&) { FinishApplication(); });

@@ -192,9 +192,12 @@ void GameField::GameStart() {
 void GameField::GameEnd(int status) {
   if (GamePhase != 3 || GameSubPhase != 0 || EndRequest) return;
   SoundPtr sound;
-  if (status == 1) sound = GameEndSound;
-  else if (status == 2) sound = GameOverSound;
-  else if (status == 3) sound = GameClearSound;
+  if (status == 1)
+    sound = GameEndSound;
+  else if (status == 2)
+    sound = GameOverSound;
+  else if (status == 3)
+    sound = GameClearSound;
   if (status >= 1 && status <= 3) App()->ItsSoundPlayer->PushQueue(sound, 5);
   EndRequest = true;
   EndStatus = status;

@@ -13,9 +13,9 @@
 namespace {
 
 // Base statuses beyond the common ones.
-constexpr int kStart = 1, kRepairing = 2, kLaunching = 3, kFighterFree = 4, kPullingIn = 5,
-              kTractor = 6, kLeavingEnd = 10, kEndingEnd = 11, kLeavingOver = 12,
-              kEndingOver = 13, kLeavingClear = 14, kEndingClear = 15;
+constexpr int kStart = 1, kRepairing = 2, kLaunching = 3, kFighterFree = 4, kPullingIn = 5, kTractor = 6,
+              kLeavingEnd = 10, kEndingEnd = 11, kLeavingOver = 12, kEndingOver = 13, kLeavingClear = 14,
+              kEndingClear = 15;
 
 constexpr double kCatchRange2 = 529.0;  // centres closer than 23 pixels
 constexpr double kDockRange2 = 25.0;    // centres closer than 5 pixels
@@ -238,9 +238,12 @@ void GameObjBase::ObjStep() {
       break;
     case 16:
       if (CurrentPosY > 316) {
-        if (ItsStatus == kLeavingEnd) ItsStatus = kEndingEnd;
-        else if (ItsStatus == kLeavingOver) ItsStatus = kEndingOver;
-        else if (ItsStatus == kLeavingClear) ItsStatus = kEndingClear;
+        if (ItsStatus == kLeavingEnd)
+          ItsStatus = kEndingEnd;
+        else if (ItsStatus == kLeavingOver)
+          ItsStatus = kEndingOver;
+        else if (ItsStatus == kLeavingClear)
+          ItsStatus = kEndingClear;
       }
       break;
     default:

@@ -127,8 +127,8 @@ ReplayResult RunReplay(const ReplayScript& script) {
   if (!run.StepUntil([&] { return field.Phase() == 3; }, script.maxSteps)) return result;
 
   GameObjFighter* fighter = field.RefObjFighter();
-  const int codes[5] = {fighter->KeyCode(0), fighter->KeyCode(1), fighter->KeyCode(2),
-                        fighter->KeyCode(3), fighter->KeyCode(4)};
+  const int codes[5] = {fighter->KeyCode(0), fighter->KeyCode(1), fighter->KeyCode(2), fighter->KeyCode(3),
+                        fighter->KeyCode(4)};
   const int every = std::max(script.checksumEvery, 1);
   int step = 0;
   while (field.Phase() != 1 && step < script.maxSteps) {

@@ -72,7 +72,7 @@ find_window() {
 wait_for 20 find_window || fail "no window titled Skerrivan"
 echo "window $window on $DISPLAY"
 
-shot() { import -window "$window" "$work/$1.png" 2>/dev/null; }
+shot() { timeout 10 import -window "$window" "$work/$1.png" 2>/dev/null; }
 height() { identify -format '%h' "$work/$1.png"; }
 # The strip lies in the window's last 20 rows, the field in the 300 above it
 # (the menu bar is on top). The status panel is x 50 to 320 of the strip.
@@ -109,7 +109,7 @@ wait_for 20 title_shown || fail "the title never came"
 title_band="$band"
 echo "title shown"
 
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key Right
 sleep 0.5
 shot selector

@@ -52,7 +52,8 @@ class FieldCollisionGeometry : public FieldCollision, public ::testing::WithPara
 TEST_P(FieldCollisionGeometry, DecidesContactByTheInnerSumThenByTheEnemysPixels) {
   const GeometryCase c = GetParam();
   auto a = Target({.size = 20, .solid = c.solid, .life = 50, .attack = 10, .boundIn = c.aIn}, 110, 110);
-  auto b = Target({.size = 16, .solid = true, .life = 50, .attack = 10, .boundIn = c.bIn}, 110 + c.distance, 110);
+  auto b =
+      Target({.size = 16, .solid = true, .life = 50, .attack = 10, .boundIn = c.bIn}, 110 + c.distance, 110);
   if (!c.aActive) a->GameReset();
   field->CollisionObj(a.get(), b.get());
   EXPECT_EQ(a->Life() == 40, c.contact) << c.what;
@@ -74,7 +75,8 @@ TEST_F(FieldCollision, BothSidesAreHitWithTheAttacksTheyHadBeforeTheContact) {
   field->BeamRelease(100, 200);
   for (int i = 0; i < 6; ++i) shot->GameStep();
   ASSERT_EQ(shot->RefAttack(), 70);
-  auto enemy = Target({.size = 16, .life = 50, .attack = 30, .score = 100}, shot->RefCenterX(), shot->RefCenterY());
+  auto enemy =
+      Target({.size = 16, .life = 50, .attack = 30, .score = 100}, shot->RefCenterX(), shot->RefCenterY());
   field->CollisionObj(enemy.get(), shot);
   EXPECT_TRUE(enemy->IsObjDead());
   EXPECT_EQ(run.Score().Score, 100) << "the enemy's ObjOut adds its score";
@@ -98,7 +100,7 @@ TEST_F(FieldCollision, AShotThatDiesOnAnEnemyTouchesNoEnemyBelowItInTheTable) {
 
 struct BulletCase {
   const char* what;
-  double offset;   // the bullet's centre from the fighter's, in x
+  double offset;  // the bullet's centre from the fighter's, in x
   bool protectedFighter;
   bool hit;
 };
@@ -162,8 +164,8 @@ class PixelProbe : public GameObj {
 
 TEST(ObjPixel, WhiteIsEmptyEveryOtherColourIsSolidAndOutsideTheCellIsEmpty) {
   PicturePtr sheet = Picture::Create(8, 4, 32);  // two 4 x 4 cells, white
-  sheet->Image().setPixel(5, 1, 0xFFFEFFFF);      // &hFEFFFF in the second cell
-  sheet->Image().setPixel(0, 0, 0xFF000000);      // black in the first
+  sheet->Image().setPixel(5, 1, 0xFFFEFFFF);     // &hFEFFFF in the second cell
+  sheet->Image().setPixel(0, 0, 0xFF000000);     // black in the first
   PixelProbe probe;
   probe.Use(sheet, 4, 4, 1);
   EXPECT_TRUE(probe.TestPixel(1, 1)) << "&hFEFFFF is solid";

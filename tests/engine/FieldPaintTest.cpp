@@ -13,8 +13,8 @@ using namespace fieldtest;
 namespace {
 
 // Whether the field shows the cell (sx, sy, w, h) of src at (dx, dy), pixel for pixel.
-::testing::AssertionResult ShowsCell(const Picture& field, const PicturePtr& src, int dx, int dy, int sx, int sy,
-                                     int w, int h) {
+::testing::AssertionResult ShowsCell(const Picture& field, const PicturePtr& src, int dx, int dy, int sx,
+                                     int sy, int w, int h) {
   if (!src) return ::testing::AssertionFailure() << "picture missing";
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -64,7 +64,8 @@ TEST_F(FieldPaint, TheDimmingMaskKeepsSixtyPercentOfEveryPixel) {
 TEST_F(FieldPaint, TheFirstPaintShowsTheTitleAndTheLoadingPicture) {
   EXPECT_EQ(run.Field().Phase(), -1);
   EXPECT_TRUE(ShowsCell(Shown(), TitlePict(), 64, 130, 0, 0, TitlePict()->Width(), TitlePict()->Height()));
-  EXPECT_TRUE(ShowsCell(Shown(), LoadingPict(), 168, 180, 0, 0, LoadingPict()->Width(), LoadingPict()->Height()));
+  EXPECT_TRUE(
+      ShowsCell(Shown(), LoadingPict(), 168, 180, 0, 0, LoadingPict()->Width(), LoadingPict()->Height()));
   EXPECT_EQ(Shown().Pixel(0, 299), 0u) << "on black";
 }
 

@@ -76,8 +76,8 @@ TEST_P(FieldStartupWait, EntersTheTitleAfterOneSecondWithinSixToThirtySteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockSpeeds, FieldStartupWait,
-                         ::testing::Values(StartupCase{2'000'000.0, 7},  // the second has passed at once
-                                           StartupCase{0.0, 31},         // the clock never passes it
+                         ::testing::Values(StartupCase{2'000'000.0, 7},   // the second has passed at once
+                                           StartupCase{0.0, 31},          // the clock never passes it
                                            StartupCase{100'000.0, 12}));  // passed in step 11, entered in 12
 
 TEST(FieldTitle, TheLogoSlidesEightyTwoStepsThenKnocksAndShowsTheOpeningPage) {
@@ -135,15 +135,12 @@ TEST_P(FieldCommand, ActsOnTheTitlePagesAsTheTableSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, FieldCommand,
-                         ::testing::Values(CommandCase{0, 11, 2, true, false},
-                                           CommandCase{0, 13, 0, false, false},
-                                           CommandCase{0, 30, 0, false, false},
-                                           CommandCase{1, 11, 2, true, false},
-                                           CommandCase{1, 30, 1, false, false},
-                                           CommandCase{2, 13, 1, true, false},
-                                           CommandCase{2, 30, 2, true, true},
-                                           CommandCase{2, 0, 2, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FieldCommand,
+    ::testing::Values(CommandCase{0, 11, 2, true, false}, CommandCase{0, 13, 0, false, false},
+                      CommandCase{0, 30, 0, false, false}, CommandCase{1, 11, 2, true, false},
+                      CommandCase{1, 30, 1, false, false}, CommandCase{2, 13, 1, true, false},
+                      CommandCase{2, 30, 2, true, true}, CommandCase{2, 0, 2, false, false}));
 
 TEST(FieldCommand, IsIgnoredOutsideTheTitlePhaseWithoutEvenARepaint) {
   ScopedScenario scenario(NoStage());
@@ -299,8 +296,7 @@ TEST_P(FieldGameEnd, CountsDownMultipliesTheScoreAtEasyLevelsAndTearsDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FieldGameEnd,
-                         ::testing::Values(EndLevelCase{2, 1235}, EndLevelCase{1, 617},
-                                           EndLevelCase{0, 0}));
+                         ::testing::Values(EndLevelCase{2, 1235}, EndLevelCase{1, 617}, EndLevelCase{0, 0}));
 
 TEST(FieldPanel, SendsItsDataOnceAtTheEndOfAStepWhateverTheNumberOfChanges) {
   ScopedScenario scenario(NoStage());

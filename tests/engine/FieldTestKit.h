@@ -186,12 +186,12 @@ class ScopedRecordingPlayer {
 // The field with its protected collision operations in reach.
 class ProbeField : public GameField {
  public:
+  using GameField::ClearExplosions;
   using GameField::CollisionBitmap;
   using GameField::CollisionGift;
   using GameField::CollisionObj;
   using GameField::CollisionShell;
   using GameField::CollisionTest;
-  using GameField::ClearExplosions;
 };
 
 }  // namespace fieldtest

@@ -31,7 +31,8 @@ class ObjBase : public ::testing::Test {
   // Flies the free fighter down onto the base until it is docked again.
   bool DockByFlyingDown() {
     run.Keys().Press(kDown);
-    const bool docked = run.StepUntil([&] { return base->Status() == kBaseRepairing || base->Status() >= 10; }, 300);
+    const bool docked =
+        run.StepUntil([&] { return base->Status() == kBaseRepairing || base->Status() >= 10; }, 300);
     run.Keys().Release(kDown);
     return docked;
   }
@@ -94,7 +95,8 @@ TEST_P(ObjBaseCatch, TakesTheFighterWhenTheCentresComeWithinTwentyThreePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, ObjBaseCatch,
-                         ::testing::Values(CatchCase{23.0, false}, CatchCase{22.9, true}, CatchCase{40.0, false}));
+                         ::testing::Values(CatchCase{23.0, false}, CatchCase{22.9, true},
+                                           CatchCase{40.0, false}));
 
 TEST_F(ObjBase, EachDockingSpendsARepairAndWithNoneLeftCarriesTheFighterOff) {
   run.Score().CounterIncrease(700);

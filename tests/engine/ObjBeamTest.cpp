@@ -82,8 +82,8 @@ TEST_F(ObjBeam, EachContactHalvesTheEnergyDownwardNineFourTwo) {
 struct ContactCase {
   int energy;
   int enemyAttack;
-  bool destroyed;       // by the contact itself
-  bool endsInTheStep;   // gone after its own step
+  bool destroyed;      // by the contact itself
+  bool endsInTheStep;  // gone after its own step
 };
 
 class ObjBeamContact : public ObjBeam, public ::testing::WithParamInterface<ContactCase> {};

@@ -59,18 +59,15 @@ TEST_P(ObjFighterKeys, ChooseTheMotionByTheIndexOfTheHeldKeys) {
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), c.speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ObjFighterKeys,
-                         ::testing::Values(KeyCase{true, false, false, true, 28, 3.0},
-                                           KeyCase{false, false, false, true, 0, 3.0},
-                                           KeyCase{false, true, false, true, 4, 3.0},
-                                           KeyCase{true, false, false, false, 24, 3.0},
-                                           KeyCase{false, false, false, false, -1, 0.0},
-                                           KeyCase{false, true, false, false, 8, 3.0},
-                                           KeyCase{true, false, true, false, 20, 3.0},
-                                           KeyCase{false, false, true, false, 16, 3.0},
-                                           KeyCase{false, true, true, false, 12, 3.0},
-                                           KeyCase{true, true, false, true, 0, 3.0},  // left and right cancel
-                                           KeyCase{true, true, true, true, -1, 0.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ObjFighterKeys,
+    ::testing::Values(KeyCase{true, false, false, true, 28, 3.0}, KeyCase{false, false, false, true, 0, 3.0},
+                      KeyCase{false, true, false, true, 4, 3.0}, KeyCase{true, false, false, false, 24, 3.0},
+                      KeyCase{false, false, false, false, -1, 0.0},
+                      KeyCase{false, true, false, false, 8, 3.0}, KeyCase{true, false, true, false, 20, 3.0},
+                      KeyCase{false, false, true, false, 16, 3.0}, KeyCase{false, true, true, false, 12, 3.0},
+                      KeyCase{true, true, false, true, 0, 3.0},  // left and right cancel
+                      KeyCase{true, true, true, true, -1, 0.0}));
 
 TEST_F(ObjFighter, CoastsOneStepAtOneThenStopsInItsLastDirection) {
   LaunchAt(100, 100);
@@ -182,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Types, ObjFighterGifts,
                          ::testing::Values(GiftCase{0, 0, false, 10, 0, 0}, GiftCase{1, 0, false, 10, 1, 0},
                                            GiftCase{2, 0, false, 10, 2, 0}, GiftCase{3, 0, false, 5, -1, 0},
                                            GiftCase{3, 0, true, 100, -1, 0}, GiftCase{4, 0, false, 5, -1, 1},
-                                           GiftCase{4, 2, false, 300, -1, 2}, GiftCase{9, 0, false, 100, -1, 0},
+                                           GiftCase{4, 2, false, 300, -1, 2},
+                                           GiftCase{9, 0, false, 100, -1, 0},
                                            GiftCase{7, 0, false, 0, -1, 0}));
 
 TEST_F(ObjFighter, RefusesGiftsWhileHeldByTheBase) {

@@ -29,8 +29,9 @@ TEST_P(ObjDirection, IsTheNearestOfThirtyTwoClockwiseStepsFromUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Compass, ObjDirection,
-                         ::testing::Values(DirectionCase{0, -5, 0}, DirectionCase{5, 0, 8}, DirectionCase{0, 5, 16},
-                                           DirectionCase{-5, 0, 24}, DirectionCase{0, 0, 0}, DirectionCase{1, -1, 4},
+                         ::testing::Values(DirectionCase{0, -5, 0}, DirectionCase{5, 0, 8},
+                                           DirectionCase{0, 5, 16}, DirectionCase{-5, 0, 24},
+                                           DirectionCase{0, 0, 0}, DirectionCase{1, -1, 4},
                                            DirectionCase{1, 1, 12}, DirectionCase{-1, 1, 20},
                                            DirectionCase{-1, -1, 28}, DirectionCase{1, -10, 1},
                                            DirectionCase{1, -11, 0}, DirectionCase{-1, -10, 31},

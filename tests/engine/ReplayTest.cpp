@@ -18,7 +18,9 @@ constexpr int kTargetScore = 100;
 std::vector<TargetEvent> ThreeTargets() {
   std::vector<TargetEvent> events;
   for (int i = 0; i < kTargets; ++i) {
-    events.push_back({.startStep = 1 + 60 * i, .x = 212, .stopY = 150,
+    events.push_back({.startStep = 1 + 60 * i,
+                      .x = 212,
+                      .stopY = 150,
                       .spec = {.size = 16, .life = 50, .attack = 10, .score = kTargetScore, .speed = 2.0}});
   }
   return events;
