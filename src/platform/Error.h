@@ -22,4 +22,9 @@ struct FatalErrorRaised {
 // When set, FatalError throws FatalErrorRaised instead of exiting (tests only).
 void SetFatalErrorThrows(bool throws);
 
+// True while FatalError is showing its message. The message box runs an event
+// loop of its own; timers and cooperative threads hold still meanwhile, so no
+// further game step runs on the state that has just failed.
+bool FatalErrorInProgress();
+
 }  // namespace platform

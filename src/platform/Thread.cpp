@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "Error.h"
+
 void CooperativeThread::Body::promise_type::unhandled_exception() { exception = std::current_exception(); }
 
 CooperativeThread::Body& CooperativeThread::Body::operator=(Body&& other) noexcept {
@@ -24,7 +26,10 @@ CooperativeThread::CooperativeThread() : driver_(std::make_unique<QTimer>()) {
   // the event loop's other work: about once a millisecond.
   driver_->setTimerType(Qt::PreciseTimer);
   driver_->setInterval(1);
-  QObject::connect(driver_.get(), &QTimer::timeout, [this] { ResumeOnce(); });
+  QObject::connect(driver_.get(), &QTimer::timeout, [this] {
+    // The failure message's event loop must not run the body on.
+    if (!platform::FatalErrorInProgress()) ResumeOnce();
+  });
 }
 
 CooperativeThread::~CooperativeThread() {
@@ -55,6 +60,9 @@ bool CooperativeThread::ResumeOnce() {
     driver_->stop();
     return false;
   }
+  // An event loop run from inside the body (a message box) comes back here
+  // while the body is still running; it cannot be resumed then.
+  if (resuming_) return true;
   resuming_ = true;
   body_->handle.resume();
   resuming_ = false;

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "Error.h"
+
 TimerControl::TimerControl() : timer_(std::make_unique<QTimer>()) {
   timer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer_.get(), &QTimer::timeout, [this] {
@@ -10,6 +12,8 @@ TimerControl::TimerControl() : timer_(std::make_unique<QTimer>()) {
       mode_ = ModeOff;
       timer_->stop();
     }
+    // The failure message's event loop must not run another action.
+    if (platform::FatalErrorInProgress()) return;
     Event_Action();
   });
 }

@@ -124,7 +124,9 @@ double PeriodicTimer::RunStep(double now) {
   }
   const double after = Microseconds();
   // Whole percent of the interval; a clock that jumps far is held within Int32.
-  ItsLoadRate = static_cast<int>(std::floor(std::clamp((after - now) / 10.0 / ItsInterval, 0.0, 2.0e9)));
+  // A clock fired before its first start has no interval yet: no load.
+  const double load = ItsInterval > 0 ? (after - now) / 10.0 / ItsInterval : 0.0;
+  ItsLoadRate = static_cast<int>(std::floor(std::clamp(load, 0.0, 2.0e9)));
   return after;
 }
 

@@ -6,6 +6,8 @@
 
 #include "FieldTestKit.h"
 #include "assets/Pictures.h"
+#include "engine/GameObjBase.h"
+#include "engine/GameObjFighter.h"
 #include "engine/Replay.h"
 
 using namespace fieldtest;
@@ -100,6 +102,39 @@ TEST_F(FieldPaint, TheEndOfAGameDimsTheFieldUnderItsMessageAndTheEndWaitIsBlack)
   EXPECT_GT(brightest, 0) << "the objects are still drawn";
   ASSERT_TRUE(run.StepUntil([&] { return run.Field().Phase() == 4; }, 100));
   EXPECT_TRUE(AllBlack(Shown()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldPaintEnded, OnceTheScenarioHasEndedTheCompletedPictureShowsAndTheBeamIsDrawnOnlyWhileFetching) {
+  ScopedScenario scenario(NoStage());
+  HeadlessField run;
+  GameField& f = run.Field();
+  run.Start();
+  ASSERT_TRUE(run.StartGame());
+  GameObjBase* base = f.RefObjBase();
+  ASSERT_TRUE(run.StepUntil([&] { return base->IsFighterFree(); }, 200));
+  run.Step();
+  const PicturePtr& done = CompletedPict();
+  ASSERT_NE(done, nullptr);
+  EXPECT_TRUE(
+      ShowsCell(*f.RefOffscreenPicture(), done, 107, 144, 0, 0, done->Width(), std::min(done->Height(), 8)))
+      << "the fighter flies free after the scenario's end";
+
+  auto beam = [&] {
+    PicturePtr canvas = Picture::Create(400, 300, 32);
+    canvas->Image().fill(Qt::black);
+    base->DrawTractor(canvas->GraphicsContext());
+    const int mx = ToInt((f.RefObjFighter()->RefCenterX() + base->RefCenterX()) / 2) - 1;
+    const int my = ToInt((f.RefObjFighter()->RefCenterY() + base->RefCenterY()) / 2) - 1;
+    return canvas->Pixel(mx, my);
+  };
+  EXPECT_EQ(beam(), 0u) << "no beam while the fighter flies free";
+  ASSERT_TRUE(run.StepUntil([&] { return base->Status() == 6; }, 400));
+  const Color c = beam();
+  EXPECT_TRUE(c == 0x0000FFu || c == 0x0099FFu) << std::hex << c;
 }
 
 }  // namespace

@@ -94,3 +94,32 @@ TEST(CooperativeThread, AnExceptionInTheBodyReachesItsDriver) {
   EXPECT_FALSE(t.IsRunning());
   EXPECT_FALSE(t.ResumeOnce());
 }
+
+namespace {
+// A body that, mid-pass, runs an event loop of its own (as a message box does),
+// which fires the thread's driver again.
+class Reentered : public CooperativeThread {
+ public:
+  std::vector<int> trace;
+  bool nestedAnswer = false;
+
+ protected:
+  Body Event_Run() override {
+    trace.push_back(0);
+    nestedAnswer = ResumeOnce();
+    trace.push_back(1);
+    co_await Yield();
+    trace.push_back(2);
+  }
+};
+}  // namespace
+
+TEST(CooperativeThread, AResumptionFromInsideTheRunningBodyIsPassedOver) {
+  Reentered t;
+  t.Run();
+  EXPECT_TRUE(t.ResumeOnce());
+  EXPECT_EQ(t.trace, std::vector<int>({0, 1})) << "the body ran on to its yield, once";
+  EXPECT_TRUE(t.nestedAnswer) << "the thread still runs";
+  EXPECT_FALSE(t.ResumeOnce());
+  EXPECT_EQ(t.trace, std::vector<int>({0, 1, 2}));
+}

@@ -232,3 +232,14 @@ TEST_F(PeriodicTimerTest, ThreadModeAfterAClockStepBackTriggersAtOnce) {
   thread->ResumeOnce();
   EXPECT_EQ(timer.triggers, 1);
 }
+
+TEST_F(PeriodicTimerTest, AClockFiredBeforeItsFirstStartStepsWithoutALoad) {
+  // The timer control may fire whatever the status; with no interval set yet the
+  // step's share of the interval is no number, and the load must stay a sound 0.
+  timer.Event_Action();
+  timer.Event_Action();
+  ASSERT_EQ(actions.size(), 2u) << "an unstarted clock polls a schedule due at once";
+  EXPECT_EQ(actions[0].load, 0);
+  EXPECT_EQ(actions[1].load, 0) << "the first step took no time and no interval";
+  EXPECT_EQ(timer.RefLoadRate(), 0);
+}
