@@ -1,11 +1,15 @@
 #include "engine/GameExplosions.h"
 
+#include <iterator>
+
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
 
 namespace {
 
-// One row per variant: which module sheet and sound, and the cell size.
+// One row per variant: which module sheet and sound, and the cell size. The
+// sheets and sounds are filled when the field makes its objects, so a row
+// names the module value, read at set-up.
 struct ExplosionLook {
   const PicturePtr* picture;
   const SoundPtr* sound;
@@ -13,43 +17,39 @@ struct ExplosionLook {
   int height;
 };
 
-constexpr ExplosionLook kLook16{
-    .picture = &Explosion16Picture, .sound = &ExplodeMiniSound, .width = 16, .height = 16};
-constexpr ExplosionLook kLook32{
-    .picture = &Explosion32Picture, .sound = &ExplodeSound, .width = 32, .height = 32};
-constexpr ExplosionLook kLook48{
-    .picture = &Explosion48Picture, .sound = &ExplodeSound, .width = 48, .height = 48};
-constexpr ExplosionLook kLook64{
-    .picture = &Explosion64Picture, .sound = &ExplodeSound, .width = 64, .height = 64};
-constexpr ExplosionLook kLookFighter{
-    .picture = &ExplosionFighterPicture, .sound = &ExplodeLongSound, .width = 32, .height = 32};
-// The wall's blast is wider than its 16-pixel wall.
-constexpr ExplosionLook kLookWall{
-    .picture = &ExplosionWallPicture, .sound = &ExplodeSound, .width = 32, .height = 96};
-// The last part of the area boss: the ordinary 32-pixel blast with the boss sound.
-constexpr ExplosionLook kLookBoss3{
-    .picture = &Explosion32Picture, .sound = &ExplodeBossSound, .width = 32, .height = 32};
-constexpr ExplosionLook kLook16g{
-    .picture = &Explosion16gPicture, .sound = &ExplodeMiniSound, .width = 16, .height = 16};
+enum ExplosionRow { k16, k32, k48, k64, kFighter, kWall, kBoss3, k16g, kRowCount };
+
+constexpr ExplosionLook kLooks[] = {
+    {&Explosion16Picture, &ExplodeMiniSound, 16, 16},       // GameExplosion16
+    {&Explosion32Picture, &ExplodeSound, 32, 32},           // GameExplosion32
+    {&Explosion48Picture, &ExplodeSound, 48, 48},           // GameExplosion48
+    {&Explosion64Picture, &ExplodeSound, 64, 64},           // GameExplosion64
+    {&ExplosionFighterPicture, &ExplodeLongSound, 32, 32},  // GameExplosionFighter
+    {&ExplosionWallPicture, &ExplodeSound, 32, 96},         // GameExplosionWall (wider than the wall)
+    {&Explosion32Picture, &ExplodeBossSound, 32, 32},       // GameExplosionBoss3
+    {&Explosion16gPicture, &ExplodeMiniSound, 16, 16},      // GameExplosion16g
+};
+static_assert(std::size(kLooks) == kRowCount, "one row per explosion variant");
 
 }  // namespace
 
 // Each variant copies its row; the sheets and sounds stay shared module values.
-#define SKR_EXPLOSION_SETUP(Class, look) \
-  void Class::ExplosionSetup() {         \
-    ItsPicture = *(look).picture;        \
-    ItsSound = *(look).sound;            \
-    ItsWidth = (look).width;             \
-    ItsHeight = (look).height;           \
+#define SKR_EXPLOSION_SETUP(Class, row)      \
+  void Class::ExplosionSetup() {             \
+    const ExplosionLook& look = kLooks[row]; \
+    ItsPicture = *look.picture;              \
+    ItsSound = *look.sound;                  \
+    ItsWidth = look.width;                   \
+    ItsHeight = look.height;                 \
   }
 
-SKR_EXPLOSION_SETUP(GameExplosion16, kLook16)
-SKR_EXPLOSION_SETUP(GameExplosion32, kLook32)
-SKR_EXPLOSION_SETUP(GameExplosion48, kLook48)
-SKR_EXPLOSION_SETUP(GameExplosion64, kLook64)
-SKR_EXPLOSION_SETUP(GameExplosionFighter, kLookFighter)
-SKR_EXPLOSION_SETUP(GameExplosionWall, kLookWall)
-SKR_EXPLOSION_SETUP(GameExplosionBoss3, kLookBoss3)
-SKR_EXPLOSION_SETUP(GameExplosion16g, kLook16g)
+SKR_EXPLOSION_SETUP(GameExplosion16, k16)
+SKR_EXPLOSION_SETUP(GameExplosion32, k32)
+SKR_EXPLOSION_SETUP(GameExplosion48, k48)
+SKR_EXPLOSION_SETUP(GameExplosion64, k64)
+SKR_EXPLOSION_SETUP(GameExplosionFighter, kFighter)
+SKR_EXPLOSION_SETUP(GameExplosionWall, kWall)
+SKR_EXPLOSION_SETUP(GameExplosionBoss3, kBoss3)
+SKR_EXPLOSION_SETUP(GameExplosion16g, k16g)
 
 #undef SKR_EXPLOSION_SETUP

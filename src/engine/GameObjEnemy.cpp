@@ -156,3 +156,16 @@ void GameObjEnemy::ApplyRow(const GameEnemyRow& row) {
   ItsPictIndexX = row.pictIndexX;
   ItsPictIndexY = row.pictIndexY;
 }
+
+void SetUpEnemy(GameObjEnemy* enemy, GameField* field, const GameBhvPtr& bhv, const GameGunnerPtr& gunner,
+                const GameOption& option) {
+  if (enemy == nullptr || bhv == nullptr) FatalError("SetUpEnemy: no enemy or no behaviour");
+  enemy->GameSetup(field);
+  bhv->GameSetup(field);
+  enemy->SetBihavior(bhv);
+  if (gunner != nullptr) {
+    gunner->GameSetup(field);
+    enemy->SetGunner(gunner);
+  }
+  if (!IsOptionEmpty(option)) enemy->SetOption(option);
+}

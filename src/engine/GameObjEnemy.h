@@ -98,3 +98,11 @@ class GameObjEnemy : public GameObj {
 };
 
 using GameObjEnemyPtr = std::shared_ptr<GameObjEnemy>;
+
+// The set-up that a stage's SetObjArrey and a launcher's SlaveSetup share:
+// the enemy's GameSetup (its kind's ObjSetup, which may register launchers'
+// enemies first), the behaviour's GameSetup and SetBihavior, the gunner's
+// GameSetup and SetGunner when there is one, SetOption when it is not empty.
+// Neither a missing enemy nor a missing behaviour is allowed.
+void SetUpEnemy(GameObjEnemy* enemy, GameField* field, const GameBhvPtr& bhv, const GameGunnerPtr& gunner,
+                const GameOption& option);

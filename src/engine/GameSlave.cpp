@@ -28,13 +28,7 @@ void GameSlave::SetSlaveEnemy(const GameObjEnemyPtr& enemy) {
 
 void GameSlave::MakeSlave(const GameObjEnemyPtr& enemy, const GameBhvPtr& bhv, const GameGunnerPtr& gunner,
                           const GameOption& option) {
-  enemy->GameSetup(ItsGameField);
-  bhv->GameSetup(ItsGameField);
-  enemy->SetBihavior(bhv);
-  if (gunner != nullptr) {
-    gunner->GameSetup(ItsGameField);
-    enemy->SetGunner(gunner);
-  }
-  if (!IsOptionEmpty(option)) enemy->SetOption(option);
+  SetUpEnemy(enemy.get(), ItsGameField, bhv, gunner, option);
+  // Not reset here: the slave is reset at every release.
   SetSlaveEnemy(enemy);
 }

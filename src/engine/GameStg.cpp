@@ -78,14 +78,8 @@ void GameStg::SetObjArrey(int index, const GameObjEnemyPtr& enemy, const GameBhv
   if (enemy == nullptr || bhv == nullptr) {
     FatalError("GameStg.SetObjArrey: no enemy or no behaviour at " + std::to_string(index));
   }
-  enemy->GameSetup(ItsGameField);
-  bhv->GameSetup(ItsGameField);
-  enemy->SetBihavior(bhv);
-  if (gunner != nullptr) {
-    gunner->GameSetup(ItsGameField);
-    enemy->SetGunner(gunner);
-  }
-  if (!IsOptionEmpty(option)) enemy->SetOption(option);
+  SetUpEnemy(enemy.get(), ItsGameField, bhv, gunner, option);
+  // Reset again now that behaviour, gunner and option are in place, so the kind's reset sees them.
   enemy->GameReset();
   if (index > ObjUpperBound()) ItsObjArrey.resize(static_cast<size_t>(index) + 1);
   ItsObjArrey[index] = enemy;

@@ -96,15 +96,19 @@ void ApplPreferences::MacRestore() {
 }
 
 int ApplPreferences::MacSave() {
+  // Every way this can fail keeps the old file and answers -4, so that the
+  // caller can say the changes of this run were not saved.
   const FolderItem f = MacFileMake(true);
-  if (f.IsNone()) return 0;
+  if (f.IsNone()) return -4;
   ShadowFiler filer(f);
+  // Without a shadow the only way left would be rewriting the file in place,
+  // which a failed write would leave half-written: refuse instead.
+  if (!filer.RefShadowAvail()) {
+    filer.Abort();
+    return -4;
+  }
   const FolderItem g = filer.RefShadowFile();
-  if (g.IsNone()) return 0;
-  const std::string bytes = "00" + ItsData;
-  // A shadow is made new and exclusively; without one the file is rewritten in place.
-  const bool written = filer.RefShadowAvail() ? g.CreateExclusive(bytes) : g.WriteAll(bytes);
-  if (!written) {
+  if (!g.CreateExclusive("00" + ItsData)) {
     filer.Abort();
     return -4;
   }

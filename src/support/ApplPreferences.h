@@ -12,8 +12,9 @@ class ApplPreferences {
   virtual ~ApplPreferences() = default;
 
   // Writes the file when the string changed. Answers the safe replacement's
-  // status: 2 written, -4 the write failed and the old file was kept, 0 nothing
-  // written (unchanged, or no file could be named).
+  // status: 2 written, 0 nothing to write (unchanged), -4 the changes could not
+  // be saved (no folder, no shadow, a failed write or commit) and the old file
+  // was kept.
   virtual int Save();
   virtual void Restore();
   virtual void SetData(const std::string& s);

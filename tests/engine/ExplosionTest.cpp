@@ -42,7 +42,9 @@ TEST_F(Explosion, ShowsEightFramesFromRowMinKThreeAndColumnKPlusItsOffset) {
       EXPECT_EQ(e.FrameRow(), std::min(k, 3));
       EXPECT_EQ(e.FrameColumn(), (k + offset) % 4);
     }
-    if (offset == 2) EXPECT_EQ(cells, fromTwo);
+    if (offset == 2) {
+      EXPECT_EQ(cells, fromTwo);
+    }
     EXPECT_TRUE(e.GameStep()) << "dropped on the ninth step";
     EXPECT_EQ(e.Phase(), -2);
     EXPECT_TRUE(e.GameStep()) << "idle answers true at once";

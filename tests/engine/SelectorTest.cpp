@@ -87,7 +87,9 @@ TEST_F(SelectorTest, TakesOnlyTheCommandsItsRulesAllowAndPlaysTheSelectSoundForT
         << "limit " << c.limit << " from " << c.from << " code " << c.code;
     EXPECT_EQ(players.main->played.size(), c.accepted ? 1u : 0u)
         << "limit " << c.limit << " from " << c.from << " code " << c.code;
-    if (c.accepted) EXPECT_EQ(players.main->played[0], SelectSnd());
+    if (c.accepted && !players.main->played.empty()) {
+      EXPECT_EQ(players.main->played[0], SelectSnd());
+    }
   }
 }
 

@@ -241,3 +241,33 @@ TEST(Graphics, OnAPainterDrawsTheSamePixels) {
   EXPECT_EQ(at(2, 5), 0x00FF00u) << "the pen hangs right";
   EXPECT_EQ(at(3, 5), 0x0000FFu);
 }
+
+TEST(Graphics, WrappedTextStartsOnTheBaselineAndStaysWithinTheWidth) {
+  // As the message board draws: baseline 20, wrap width 100, from x 15.
+  const std::string text = "警告：巨大な敵が接近中。ただちに迎撃せよ！";
+  auto inkBox = [](const Picture& p) {
+    struct { int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1; } box;
+    for (int y = 0; y < p.Height(); ++y)
+      for (int x = 0; x < p.Width(); ++x)
+        if (p.Pixel(x, y) == 0) {
+          box.minX = std::min(box.minX, x), box.maxX = std::max(box.maxX, x);
+          box.minY = std::min(box.minY, y), box.maxY = std::max(box.maxY, y);
+        }
+    return box;
+  };
+  PicturePtr line = Blank(400, 48);
+  line->GraphicsContext().DrawString(text, 15, 20);
+  const auto one = inkBox(*line);
+  ASSERT_GE(one.maxX, 115) << "the text is wider than the wrap width";
+
+  PicturePtr board = Blank(128, 48);
+  board->GraphicsContext().DrawString(text, 15, 20, 100);
+  const auto wrapped = inkBox(*board);
+  EXPECT_GE(wrapped.minX, 15 - 1);
+  EXPECT_LT(wrapped.maxX, 115) << "no line passes the wrap width";
+  // The first two characters lie exactly where unwrapped text puts them.
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 40; ++x)
+      ASSERT_EQ(board->Pixel(x, y) == 0, line->Pixel(x, y) == 0) << "first line differs at " << x << "," << y;
+  EXPECT_GT(wrapped.maxY, one.maxY + 4) << "the rest continues on further lines";
+}

@@ -297,3 +297,14 @@ TEST_F(ApplPreferencesTest, AnOversizedFileCountsAsNoPreferences) {
   store.Restore();
   EXPECT_EQ(store.GetData(), "");
 }
+
+TEST_F(ApplPreferencesTest, ASaveWithNoPreferencesFolderReportsTheLoss) {
+  // A plain file where the folder should be: no folder can be had.
+  const FolderItem blocker = File("not-a-folder");
+  ASSERT_TRUE(blocker.WriteAll("x"));
+  platform::SetPreferencesFolder(blocker.Path());
+  store.Restore();
+  store.SetData("changed");
+  EXPECT_EQ(store.Save(), -4) << "unsaved changes must not be reported as saved";
+  EXPECT_EQ(Read(blocker), "x");
+}
