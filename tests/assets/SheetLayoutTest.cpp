@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <set>
 
 #include "AssetTestSupport.h"
 
@@ -211,6 +212,39 @@ TEST(SheetLayout, EveryKeyGridCellLightsUpInTheLowerHalf) {
       EXPECT_FALSE(CellsAlike(img, 32 * c, 32 * r, 32 * c, 160 + 32 * r, 32, 32))
           << "cell (" << c << ", " << r << ") has no highlighted look";
     }
+  }
+}
+
+// The grid reads slots at these cells (row * 7 + column); every other cell is
+// inert and must not look like a key.
+TEST(SheetLayout, KeyGridShowsKeysExactlyOnTheSixSlotCells) {
+  const QImage img = ReadPicture("KeyConfigPict");
+  ASSERT_FALSE(img.isNull());
+  const std::set<int> slotCells = {17, 19, 25, 11, 22, 8};  // left, right, down, up, fire, sixth
+  const int inert = 0;                                  // cell (0, 0) is no slot
+  for (int half = 0; half < 2; ++half) {
+    for (int cell = 0; cell < 35; ++cell) {
+      const int x = 32 * (cell % 7), y = 160 * half + 32 * (cell / 7);
+      const bool looksInert = CellsAlike(img, x, y, 32 * (inert % 7), 160 * half + 32 * (inert / 7), 32, 32);
+      EXPECT_EQ(looksInert, slotCells.count(cell) == 0)
+          << "cell " << cell << (half ? " (highlighted)" : "") << (looksInert ? " shows no key" : " shows a key");
+    }
+  }
+}
+
+// The selector takes an open area's label from x 50 and a locked one's from
+// x 0: the open look must be the brighter one.
+TEST(SheetLayout, AreaMenuHasTheLockedLookLeftAndTheOpenLookRight) {
+  const QImage img = ReadPicture("AreaMenuPict");
+  ASSERT_FALSE(img.isNull());
+  auto brightness = [&](int x0, int y0) {
+    long sum = 0;
+    for (int y = y0; y < y0 + 16; ++y)
+      for (int x = x0; x < x0 + 50; ++x) sum += qGray(img.pixel(x, y));
+    return sum;
+  };
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_GT(brightness(50, 16 * row), brightness(0, 16 * row)) << "Area-" << row + 1;
   }
 }
 

@@ -200,6 +200,15 @@ TEST_F(KeyConfigWindowTest, TheClockStopsWhenTheDialogCloses) {
   }
 }
 
+TEST_F(KeyConfigWindowTest, AHiddenDialogShownAgainRunsItsClockAgain) {
+  window->hide();
+  ASSERT_EQ(window->RefConfigHeltz().Mode(), TimerControl::ModeOff) << "no tick while hidden";
+  window->show();
+  EXPECT_NE(window->RefConfigHeltz().Mode(), TimerControl::ModeOff) << "the grid would stay dead";
+  EXPECT_EQ(window->RefConfigHeltz().RefInterval(), 100);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(window->TheKeyConfig().GetKeyCode(i), 12 + i) << "codes kept";
+}
+
 TEST(ShowKeyConfigWindow, RunsTheDialogModallyAndConfirmCallsBack) {
   App()->ItsPrefs->SetData(PrefsWithKeys(kStored));
   bool seenModal = false;

@@ -1,6 +1,7 @@
 // Explosions: the trigger, the eight frames and their cells, the variants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
 #include "engine/GameExplosions.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/Random.h"
 
 namespace {
@@ -49,6 +52,59 @@ TEST_F(Explosion, ShowsEightFramesFromRowMinKThreeAndColumnKPlusItsOffset) {
     EXPECT_EQ(e.Phase(), -2);
     EXPECT_TRUE(e.GameStep()) << "idle answers true at once";
   }
+}
+
+// A 16-pixel explosion on a sheet whose sixteen cells each have a colour of
+// their own, so a drawn frame tells which cell it came from.
+class PaintedExplosion : public GameExplosion {
+ public:
+  static Color CellColour(int column, int row) { return 0x102030 + 0x040000 * column + 0x000400 * row; }
+  void SetColumn(int c) { ItsRandom = c; }
+
+ protected:
+  void ExplosionSetup() override {
+    ItsPicture = Picture::Create(64, 64, 32);
+    Graphics& g = ItsPicture->GraphicsContext();
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        g.ForeColor = CellColour(column, row);
+        g.FillRect(16 * column, 16 * row, 16, 16);
+      }
+    }
+    ItsWidth = 16;
+    ItsHeight = 16;
+  }
+};
+
+TEST_F(Explosion, DrawsEachFramesCellWholeAtItsPosition) {
+  PicturePtr target = Picture::Create(200, 100, 32);
+  Graphics& g = target->GraphicsContext();
+  PaintedExplosion e;
+  e.GameSetup();
+  e.GameTrigger(100.4, 50.6);  // cell at (92, 43)
+  e.SetColumn(3);
+  auto clear = [&] {
+    g.ForeColor = 0x000000;
+    g.FillRect(0, 0, 200, 100);
+  };
+  clear();
+  e.DrawExplosion(g);
+  EXPECT_EQ(target->Pixel(100, 51), 0x000000u) << "nothing is drawn before the first frame";
+  for (int k = 0; k < 8; ++k) {
+    ASSERT_FALSE(e.GameStep());
+    clear();
+    e.DrawExplosion(g);
+    const Color want = PaintedExplosion::CellColour((k + 3) % 4, std::min(k, 3));
+    EXPECT_EQ(target->Pixel(92, 43), want) << "frame " << k << ": top-left corner";
+    EXPECT_EQ(target->Pixel(107, 58), want) << "frame " << k << ": bottom-right corner";
+    EXPECT_EQ(target->Pixel(91, 43), 0x000000u) << "frame " << k << ": nothing left of the cell";
+    EXPECT_EQ(target->Pixel(108, 58), 0x000000u) << "frame " << k << ": nothing right of the cell";
+    EXPECT_EQ(target->Pixel(92, 59), 0x000000u) << "frame " << k << ": nothing below the cell";
+  }
+  ASSERT_TRUE(e.GameStep());
+  clear();
+  e.DrawExplosion(g);
+  EXPECT_EQ(target->Pixel(100, 51), 0x000000u) << "nothing once idle again";
 }
 
 TEST_F(Explosion, ATriggerCentresTheCellQueuesTheSoundOnceAndIgnoresARetrigger) {

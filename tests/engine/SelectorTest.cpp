@@ -211,4 +211,65 @@ TEST_F(SelectorTest, DrawsAnOpenAreasLabelFromX50AndALockedOneFromX0) {
   }
 }
 
+// Counts the pixels of the source area that tell something (neither black
+// nor white) and expects each at its place in the target.
+int ExpectDrawn(const PicturePtr& target, const PicturePtr& source, int sx, int sy, int w, int h, int dx,
+                int dy, const char* what) {
+  int telling = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Color c = source->Pixel(sx + x, sy + y);
+      if (c == 0 || c == kPureWhite) continue;
+      ++telling;
+      EXPECT_EQ(target->Pixel(dx + x, dy + y), c) << what << " at " << x << ", " << y;
+      if (target->Pixel(dx + x, dy + y) != c) return telling;
+    }
+  }
+  return telling;
+}
+
+bool AllBlack(const PicturePtr& target, int x0, int y0, int w, int h) {
+  for (int y = y0; y < y0 + h; ++y) {
+    for (int x = x0; x < x0 + w; ++x) {
+      if (target->Pixel(x, y) != 0) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(SelectorTest, DrawsTheCursorTheClearMarksAndTheNewRecordMarkOnTheirRows) {
+  const PicturePtr cursor = AreaIndexPict();
+  const PicturePtr marks = AreaClearPict();
+  const PicturePtr up = AreaUpPict();
+  ASSERT_TRUE(cursor && marks && up);
+  auto s = Make();
+  s->SetRecord(-1, 3);
+  s->SetRecord(11, 9);
+  s->SetRecord(12, 8);
+  s->SetRecord(13, 7);
+  s->GameSelectCommand(3);
+  s->GameStart();
+  ASSERT_TRUE(s->GameEnd(100, 1, 2));  // a new record for area 3
+  s->GameSelectCommand(2);
+
+  Graphics& g = picture->GraphicsContext();
+  g.ForeColor = 0;
+  g.FillRect(0, 0, 400, 300);
+  s->DrawSelector();
+  // Rows start at y 110, 126, 142.
+  EXPECT_GT(ExpectDrawn(picture, cursor, 0, 0, 16, 14, 110, 127, "cursor on row 2"), 0);
+  EXPECT_TRUE(AllBlack(picture, 110, 111, 16, 14)) << "no cursor on row 1";
+  EXPECT_TRUE(AllBlack(picture, 110, 143, 16, 14)) << "no cursor on row 3";
+  EXPECT_GT(ExpectDrawn(picture, marks, 0, 0, 15, 15, 193, 111, "mark 9 on row 1"), 0);
+  EXPECT_GT(ExpectDrawn(picture, marks, 0, 15, 15, 15, 193, 127, "mark 8 on row 2"), 0);
+  EXPECT_TRUE(AllBlack(picture, 193, 143, 15, 15)) << "mark 7 is not drawn";
+  EXPECT_GT(ExpectDrawn(picture, up, 0, 0, 28, 14, 275, 143, "new-record mark on row 3"), 0);
+  EXPECT_TRUE(AllBlack(picture, 275, 111, 28, 30)) << "no new-record mark on rows 1 and 2";
+
+  s->GameSelectCommand(20);  // the test area has no row
+  g.FillRect(0, 0, 400, 300);
+  s->DrawSelector();
+  EXPECT_TRUE(AllBlack(picture, 110, 110, 16, 48)) << "no cursor while the test area is selected";
+}
+
 }  // namespace

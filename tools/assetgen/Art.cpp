@@ -23,7 +23,7 @@ Sheet::Sheet(int cellWidth, int cellHeight, int columns, int rows)
   image_.fill(Qt::transparent);
 }
 
-void Sheet::Each(const std::function<void(QPainter&, int, int)>& draw) {
+void Sheet::Each(const CellFn& draw) {
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, true);
   for (int r = 0; r < rows_; ++r) {
@@ -35,6 +35,12 @@ void Sheet::Each(const std::function<void(QPainter&, int, int)>& draw) {
       p.restore();
     }
   }
+}
+
+QImage DrawSheet(int cellWidth, int cellHeight, int columns, int rows, const CellFn& draw) {
+  Sheet s(cellWidth, cellHeight, columns, rows);
+  s.Each(draw);
+  return Flatten(s.Image());
 }
 
 QImage Flatten(const QImage& drawn) {
@@ -123,6 +129,41 @@ void Glow(QPainter& p, QPointF centre, double radius, QColor colour) {
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawEllipse(centre, radius, radius);
+  p.restore();
+}
+
+void Dot(QPainter& p, QPointF centre, double radius, QColor colour) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawEllipse(centre, radius, radius);
+  p.restore();
+}
+
+void Fill(QPainter& p, const QPainterPath& path, const QBrush& brush) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(brush);
+  p.drawPath(path);
+  p.restore();
+}
+
+QPainterPath Circle(QPointF centre, double radius) {
+  QPainterPath path;
+  path.addEllipse(centre, radius, radius);
+  return path;
+}
+
+void CutLines(QPainter& p, int width, int height, const std::function<bool(int)>& row,
+              const std::function<bool(int)>& column) {
+  p.save();
+  p.setCompositionMode(QPainter::CompositionMode_Clear);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  for (int y = 0; y < height; ++y)
+    if (row && row(y)) p.drawRect(QRectF(0, y, width, 1));
+  for (int x = 0; x < width; ++x)
+    if (column && column(x)) p.drawRect(QRectF(x, 0, 1, height));
   p.restore();
 }
 

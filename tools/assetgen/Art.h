@@ -31,6 +31,8 @@ class Rng {
 // Every finished picture, by accessor name (the file is name + ".png").
 using PictureSet = std::map<std::string, QImage>;
 
+using CellFn = std::function<void(QPainter&, int, int)>;
+
 // A sheet of equal cells on a transparent canvas.
 class Sheet {
  public:
@@ -41,7 +43,7 @@ class Sheet {
   int Rows() const { return rows_; }
   // Calls draw(painter, column, row) for every cell, with the painter's origin
   // at the cell's top-left corner, clipped to the cell, antialiased.
-  void Each(const std::function<void(QPainter&, int, int)>& draw);
+  void Each(const CellFn& draw);
   QImage& Image() { return image_; }
 
  private:
@@ -49,12 +51,20 @@ class Sheet {
   QImage image_;
 };
 
+// A whole sprite sheet: every cell drawn by draw(painter, column, row) on a
+// transparent canvas, then flattened (below).
+QImage DrawSheet(int cellWidth, int cellHeight, int columns, int rows, const CellFn& draw);
+
 // The sprite-sheet form: a pixel less than half covered becomes pure white
 // (empty); any other is made opaque over black; pure white that was drawn on
 // purpose becomes &hFEFEFE so it is never taken for empty.
 QImage Flatten(const QImage& drawn);
 // An opaque picture (for pictures drawn whole on a ground of their own).
 QImage Opaque(const QImage& drawn, QColor ground = Qt::black);
+
+// The shields by gift type (0 red, 1 yellow, 2 blue), the same on the gift,
+// the ring round the fighter, the carrier's window and the panel's icon.
+inline const QColor kShieldColours[3] = {QColor(255, 70, 60), QColor(255, 220, 50), QColor(70, 140, 255)};
 
 // Tones of a base colour: k > 1 lighter, k < 1 darker.
 QColor Tone(QColor c, double k);
@@ -68,6 +78,16 @@ void Metal(QPainter& p, const QPainterPath& path, QColor base, double outline = 
 void Ball(QPainter& p, QPointF centre, double radius, QColor base, double outline = 1.0);
 // A glowing dot: bright core fading to the colour.
 void Glow(QPainter& p, QPointF centre, double radius, QColor colour);
+// A plain disc of one colour, without outline.
+void Dot(QPainter& p, QPointF centre, double radius, QColor colour);
+// A path filled with a brush (a colour or a gradient), without outline.
+void Fill(QPainter& p, const QPainterPath& path, const QBrush& brush);
+QPainterPath Circle(QPointF centre, double radius);
+// The cloaking shimmer: clears (to empty) every 1-pixel row y of a
+// width x height cell where row(y) holds, and every column x where column(x)
+// holds.
+void CutLines(QPainter& p, int width, int height, const std::function<bool(int)>& row,
+              const std::function<bool(int)>& column = {});
 
 // A path given in a frame pointing up (0, -1) around the origin, turned to the
 // compass direction d (0..31, clockwise, 0 up) and moved to the centre.

@@ -10,33 +10,11 @@ using namespace art;
 
 namespace {
 
-using CellFn = std::function<void(QPainter&, int, int)>;
-
-QImage Draw(int cw, int ch, int cols, int rows, const CellFn& fn) {
-  Sheet s(cw, ch, cols, rows);
-  s.Each(fn);
-  return Flatten(s.Image());
-}
-
-QPainterPath Circle(QPointF c, double r) {
-  QPainterPath p;
-  p.addEllipse(c, r, r);
-  return p;
-}
-
-void Dot(QPainter& p, QPointF c, double r, QColor col) {
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(col);
-  p.drawEllipse(c, r, r);
-  p.restore();
-}
-
 // Area boss, first part: an armoured crab with four claws. Row 0 is its
 // arrival (the claws unfold as the column grows), row 1 the fight (the claws
 // turn and the core burns).
 QImage BigBoss1() {
-  return Draw(48, 48, 32, 2, [](QPainter& p, int c, int r) {
+  return DrawSheet(48, 48, 32, 2, [](QPainter& p, int c, int r) {
     const QPointF o(24, 24);
     const bool fighting = r == 1;
     const double unfold = fighting ? 1.0 : c / 31.0;
@@ -71,7 +49,7 @@ QImage BigBoss1() {
 
 // Second part: an octagonal core with four fins, spinning.
 QImage BigBoss2() {
-  return Draw(32, 32, 8, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(32, 32, 8, 1, [](QPainter& p, int c, int) {
     const QPointF o(16, 16);
     for (int k = 0; k < 4; ++k)
       Metal(p, Turned(Polygon({{-3, -8}, {3, -8}, {1.5, -15}, {-1.5, -15}}), o, c + k * 8), QColor(210, 120, 50), 0.8);
@@ -89,7 +67,7 @@ QImage BigBoss2() {
 
 // Third part: the bare heart, beating.
 QImage BigBoss3() {
-  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 4, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8);
     const double beat[4] = {5.5, 6.6, 7.3, 6.2};
     Ball(p, o, beat[c], QColor(220, 70, 40), 0.8);
@@ -126,7 +104,7 @@ void SuperBossBody(QPainter& p, double lights) {
 // Cells 0 to 14 show the boss taking shape out of a flash; cell 15 is the
 // finished fortress.
 QImage SuperBoss() {
-  return Draw(128, 128, 16, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(128, 128, 16, 1, [](QPainter& p, int c, int) {
     const QPointF o(64, 64);
     if (c == 15) {
       SuperBossBody(p, 1.0);
@@ -147,7 +125,7 @@ QImage SuperBoss() {
 
 // The shield thrown below the boss: a band of force that swells and fades.
 QImage SuperShield() {
-  return Draw(48, 24, 9, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(48, 24, 9, 1, [](QPainter& p, int c, int) {
     const double t = c / 8.0;
     const double w = 14 + 9 * t, h = 5 + 5 * std::sin(t * M_PI);
     const int alpha = static_cast<int>(255 * (1.0 - 0.35 * t));
@@ -167,7 +145,7 @@ QImage SuperShield() {
 }
 
 QImage SuperMinion() {
-  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 4, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8);
     for (int k = 0; k < 3; ++k)
       Metal(p, Turned(Polygon({{-1.5, -3}, {2.5, -3}, {1, -7.5}}), o, c * 32.0 / 12 + k * 32.0 / 3), QColor(220, 110, 170), 0.6);
@@ -177,21 +155,17 @@ QImage SuperMinion() {
 }
 
 QImage SuperStealth() {
-  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 4, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8);
     Metal(p, Turned(Polygon({{0, -7.5}, {5, 5}, {0, 2.5}, {-5, 5}}), o, c * 2), QColor(110, 60, 130));
     Dot(p, o, 1.4, QColor(255, 90, 200));
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    for (int y = 0; y < 16; ++y)
-      if ((y + 2 * c) % 5 == 0) p.drawRect(QRectF(0, y, 16, 1));
+    CutLines(p, 16, 16, [c](int y) { return (y + 2 * c) % 5 == 0; });
   });
 }
 
 // The eye: one column per direction it looks in, row 0 dark, row 1 lit.
 QImage SuperBossOv() {
-  return Draw(32, 32, 32, 2, [](QPainter& p, int c, int r) {
+  return DrawSheet(32, 32, 32, 2, [](QPainter& p, int c, int r) {
     const QPointF o(16, 16);
     const bool lit = r == 1;
     QRadialGradient white(o, 14, o - QPointF(4, 4));

@@ -13,20 +13,6 @@ using namespace art;
 
 namespace {
 
-using CellFn = std::function<void(QPainter&, int, int)>;
-
-QImage Draw(int cw, int ch, int cols, int rows, const CellFn& fn) {
-  Sheet s(cw, ch, cols, rows);
-  s.Each(fn);
-  return Flatten(s.Image());
-}
-
-QPainterPath Circle(QPointF c, double r) {
-  QPainterPath p;
-  p.addEllipse(c, r, r);
-  return p;
-}
-
 QPainterPath Ring(QPointF c, double outer, double inner) {
   QPainterPath p;
   p.addEllipse(c, outer, outer);
@@ -41,25 +27,13 @@ void Flame(QPainter& p, const QPainterPath& flame) {
   g.setColorAt(0.0, QColor(255, 255, 200));
   g.setColorAt(0.5, QColor(255, 180, 40));
   g.setColorAt(1.0, QColor(230, 60, 20));
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawPath(flame);
-  p.restore();
-}
-
-void Dot(QPainter& p, QPointF c, double r, QColor col) {
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(col);
-  p.drawEllipse(c, r, r);
-  p.restore();
+  Fill(p, flame, g);
 }
 
 // ---- plain kinds of the early areas -------------------------------------
 
 QImage Block() {
-  return Draw(16, 16, 2, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 2, 1, [](QPainter& p, int c, int) {
     QPainterPath box;
     box.addRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
     Metal(p, box, QColor(200, 110, 50));
@@ -74,7 +48,7 @@ QImage Block() {
 }
 
 QImage Wheel() {
-  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 4, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8);
     Metal(p, Ring(o, 7.2, 4.6), QColor(210, 60, 40));
     p.setPen(QPen(QColor(200, 190, 170), 1.4));
@@ -85,7 +59,7 @@ QImage Wheel() {
 }
 
 QImage Missile() {
-  return Draw(16, 16, 4, 32, [](QPainter& p, int c, int r) {
+  return DrawSheet(16, 16, 4, 32, [](QPainter& p, int c, int r) {
     const QPointF o(8, 8);
     const double flame[4] = {2.0, 3.6, 2.6, 4.2};
     Flame(p, Turned(Polygon({{-1.8, 5}, {1.8, 5}, {0, 5 + flame[c]}}), o, r));
@@ -96,7 +70,7 @@ QImage Missile() {
 }
 
 QImage Ray() {
-  return Draw(32, 32, 1, 32, [](QPainter& p, int, int r) {
+  return DrawSheet(32, 32, 1, 32, [](QPainter& p, int, int r) {
     const QPointF o(16, 16);
     Metal(p, Turned(Polygon({{0, -12}, {5, -4}, {14, 6}, {6, 5}, {3, 11}, {0, 8}, {-3, 11}, {-6, 5}, {-14, 6}, {-5, -4}}), o, r),
           QColor(190, 60, 140));
@@ -106,7 +80,7 @@ QImage Ray() {
 }
 
 QImage BigWheel() {
-  return Draw(32, 32, 8, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(32, 32, 8, 1, [](QPainter& p, int c, int) {
     const QPointF o(16, 16);
     const double a = c * 7.5;
     Metal(p, Ring(o, 14.5, 10.5), QColor(180, 120, 50));
@@ -123,11 +97,12 @@ QImage BigWheel() {
   });
 }
 
-const QColor kGiftColours[6] = {QColor(110, 110, 110), QColor(255, 70, 60), QColor(255, 220, 50),
-                                QColor(70, 140, 255), QColor(60, 200, 90), QColor(220, 230, 240)};
+// The window colour of a carrier's gift row: row = gift type + 1.
+const QColor kGiftColours[6] = {QColor(110, 110, 110), kShieldColours[0], kShieldColours[1],
+                                kShieldColours[2], QColor(60, 200, 90), QColor(220, 230, 240)};
 
 QImage Carrier() {
-  return Draw(16, 16, 1, 11, [](QPainter& p, int, int r) {
+  return DrawSheet(16, 16, 1, 11, [](QPainter& p, int, int r) {
     QPainterPath hull;
     hull.addRoundedRect(QRectF(1.5, 3, 13, 10), 4.5, 4.5);
     Metal(p, hull, QColor(200, 140, 60));
@@ -157,7 +132,7 @@ QImage Carrier() {
 // A barrier of armour plates with spikes on the side it moves toward and a
 // channel of light running along it (a full cycle over the 8 frames).
 QImage Wall() {
-  return Draw(16, 96, 8, 2, [](QPainter& p, int c, int r) {
+  return DrawSheet(16, 96, 8, 2, [](QPainter& p, int c, int r) {
     const bool right = r == 0;
     const double x0 = right ? 1.5 : 3.5;
     for (int k = 0; k < 8; ++k) {
@@ -186,7 +161,7 @@ QImage Wall() {
 
 // A tetrahedron seen from fifteen angles, each in its own warm colour.
 QImage Tetra() {
-  return Draw(32, 32, 1, 15, [](QPainter& p, int, int r) {
+  return DrawSheet(32, 32, 1, 15, [](QPainter& p, int, int r) {
     struct V { double x, y, z; };
     const V base[4] = {{0, 1, 0}, {0.943, -0.333, 0}, {-0.471, -0.333, 0.816}, {-0.471, -0.333, -0.816}};
     const double yaw = r * 24.0 * M_PI / 180.0, pitch = (20 + (r % 5) * 14) * M_PI / 180.0;
@@ -223,7 +198,7 @@ QImage Tetra() {
 }
 
 QImage Areadisp() {
-  return Draw(48, 48, 1, 10, [](QPainter& p, int, int r) {
+  return DrawSheet(48, 48, 1, 10, [](QPainter& p, int, int r) {
     QPainterPath plate;
     for (int k = 0; k < 6; ++k) {
       const QPointF pt = Polar(QPointF(24, 24), 22, 30 + k * 60);
@@ -249,7 +224,7 @@ QImage Areadisp() {
 // A double-headed war axe, turning; the left-hand one is the mirror image
 // with a darker haft.
 QImage Axe() {
-  return Draw(48, 48, 32, 2, [](QPainter& p, int c, int r) {
+  return DrawSheet(48, 48, 32, 2, [](QPainter& p, int c, int r) {
     const QPointF o(24, 24);
     const bool left = r == 1;
     const double dir = left ? -c : c;
@@ -266,22 +241,17 @@ QImage Axe() {
 
 // A dark dart, half cloaked: the lines that show change every frame.
 QImage Stealth() {
-  return Draw(16, 16, 4, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 4, 1, [](QPainter& p, int c, int) {
     Metal(p, Polygon({{8, 14.5}, {14.5, 2.5}, {8, 5.5}, {1.5, 2.5}}), QColor(110, 80, 120));
     Glow(p, QPointF(8, 8), 2.2, QColor(255, 80, 160));
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    for (int y = 0; y < 16; ++y)
-      if ((y + c) % 4 == 0) p.drawRect(QRectF(0, y, 16, 1));
-    for (int x = 0; x < 16; ++x)
-      if ((x * 3 + c) % 7 == 0) p.drawRect(QRectF(x, 0, 1, 16));
+    CutLines(
+        p, 16, 16, [c](int y) { return (y + c) % 4 == 0; }, [c](int x) { return (x * 3 + c) % 7 == 0; });
   });
 }
 
 // The message board: a light face for black text inside a warm frame.
 QImage Msg() {
-  return Draw(128, 48, 1, 1, [](QPainter& p, int, int) {
+  return DrawSheet(128, 48, 1, 1, [](QPainter& p, int, int) {
     QPainterPath frame;
     frame.addRoundedRect(QRectF(1.5, 1, 125, 46.5), 6, 6);
     Metal(p, frame, QColor(170, 100, 50), 1.2);
@@ -303,7 +273,7 @@ QImage Msg() {
 QImage Hedgehog() {
   // Tip radius of the spikes by column (the collision radii of the cycle).
   const double tips[8] = {0, 8, 18, 31, 30, 16, 7, 0};
-  return Draw(64, 64, 8, 1, [tips](QPainter& p, int c, int) {
+  return DrawSheet(64, 64, 8, 1, [tips](QPainter& p, int c, int) {
     const QPointF o(32, 32);
     if (tips[c] > 7) {
       for (int k = 0; k < 14; ++k) {
@@ -329,7 +299,7 @@ QImage Hedgehog() {
 
 QImage Mine() {
   const double blast[10] = {0, 0, 10, 20, 29, 37, 45, 53, 59, 58};
-  return Draw(128, 128, 10, 1, [blast](QPainter& p, int c, int) {
+  return DrawSheet(128, 128, 10, 1, [blast](QPainter& p, int c, int) {
     const QPointF o(64, 64);
     if (c <= 1) {
       for (int k = 0; k < 8; ++k) Metal(p, Turned(Polygon({{-0.9, -4}, {0.9, -4}, {0.9, -6.5}, {-0.9, -6.5}}), o, k * 4), QColor(170, 160, 150), 0.5);
@@ -355,7 +325,7 @@ QImage Mine() {
 }
 
 QImage Hammer() {
-  return Draw(48, 48, 32, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(48, 48, 32, 1, [](QPainter& p, int c, int) {
     const QPointF o(24, 24);
     Metal(p, Turned(Polygon({{-1.8, -6}, {1.8, -6}, {1.8, 21}, {-1.8, 21}}), o, c), QColor(150, 90, 50), 0.8);
     Metal(p, Turned(Polygon({{-13, -20}, {13, -20}, {15, -17}, {15, -9}, {13, -6}, {-13, -6}, {-15, -9}, {-15, -17}}), o, c),
@@ -368,7 +338,7 @@ QImage Hammer() {
 QImage Face() {
   const double pupil[8] = {-1, -0.5, 0, 0.5, 1, 0.5, 0, -0.5};
   const double mouth[8] = {0.5, 1.2, 2.0, 2.8, 2.0, 1.2, 0.5, 0};
-  return Draw(16, 16, 8, 1, [pupil, mouth](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 8, 1, [pupil, mouth](QPainter& p, int c, int) {
     QPainterPath face;
     face.addEllipse(QRectF(1.5, 1, 13, 14));
     Metal(p, face, QColor(230, 170, 60));
@@ -389,7 +359,7 @@ QImage Face() {
 }
 
 QImage Vortex() {
-  return Draw(32, 32, 4, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(32, 32, 4, 1, [](QPainter& p, int c, int) {
     const QPointF o(16, 16);
     for (int arm = 0; arm < 3; ++arm) {
       for (int i = 0; i < 26; ++i) {
@@ -405,7 +375,7 @@ QImage Vortex() {
 }
 
 QImage Light() {
-  return Draw(32, 32, 8, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(32, 32, 8, 1, [](QPainter& p, int c, int) {
     const QPointF o(16, 16);
     const double pulse = 0.5 + 0.5 * std::sin(c * M_PI / 4);
     p.setPen(QPen(QColor(255, 220, 80), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -420,7 +390,7 @@ QImage Light() {
 
 QImage Tiger() {
   const double jaw[8] = {0, 0.8, 1.6, 2.4, 3.2, 2.4, 1.6, 0.8};
-  return Draw(32, 32, 8, 1, [jaw](QPainter& p, int c, int) {
+  return DrawSheet(32, 32, 8, 1, [jaw](QPainter& p, int c, int) {
     // Ears, head, stripes, eyes, and a jaw that works.
     Metal(p, Polygon({{5, 9}, {7, 2}, {12, 6}}), QColor(230, 130, 30), 0.8);
     Metal(p, Polygon({{27, 9}, {25, 2}, {20, 6}}), QColor(230, 130, 30), 0.8);
@@ -449,7 +419,7 @@ QImage Tiger() {
 }
 
 QImage BallKind() {
-  return Draw(48, 48, 4, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(48, 48, 4, 1, [](QPainter& p, int c, int) {
     const QPointF o(24, 24);
     Ball(p, o, 20, QColor(175, 65, 40), 1.2);
     // Panel seams sliding across the sphere as it rolls.
@@ -469,7 +439,7 @@ QImage BallKind() {
 }
 
 QImage Fire() {
-  return Draw(16, 16, 1, 16, [](QPainter& p, int, int r) {
+  return DrawSheet(16, 16, 1, 16, [](QPainter& p, int, int r) {
     const QPointF o(8, 8);
     const double dir = r * 2;
     Flame(p, Turned(Polygon({{-3.8, -2}, {-2.5, 2}, {0, 7.5}, {2.5, 2}, {3.8, -2}}), o, dir));
@@ -478,7 +448,7 @@ QImage Fire() {
 }
 
 QImage Heavy() {
-  return Draw(80, 80, 16, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(80, 80, 16, 1, [](QPainter& p, int c, int) {
     const QPointF o(40, 40);
     QPainterPath hull;
     for (int k = 0; k < 8; ++k) {
@@ -505,7 +475,7 @@ QImage Heavy() {
 }
 
 QImage Triangle() {
-  return Draw(16, 16, 8, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 8, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8.5);
     Metal(p, Turned(Polygon({{0, -7.2}, {6.3, 3.6}, {-6.3, 3.6}}), o, c * 15 / 11.25), QColor(235, 170, 40));
     Metal(p, Turned(Polygon({{0, 2.8}, {-2.4, -1.4}, {2.4, -1.4}}), o, c * 15 / 11.25), QColor(170, 60, 30), 0.6);
@@ -513,7 +483,7 @@ QImage Triangle() {
 }
 
 QImage Zigzag() {
-  return Draw(16, 16, 2, 32, [](QPainter& p, int c, int r) {
+  return DrawSheet(16, 16, 2, 32, [](QPainter& p, int c, int r) {
     const QPointF o(8, 8);
     if (c == 0) {
       Flame(p, Turned(Polygon({{-1.5, 4.5}, {1.5, 4.5}, {0, 7.8}}), o, r));
@@ -526,7 +496,7 @@ QImage Zigzag() {
 }
 
 QImage EdgeWheel() {
-  return Draw(32, 32, 8, 5, [](QPainter& p, int c, int r) {
+  return DrawSheet(32, 32, 8, 5, [](QPainter& p, int c, int r) {
     const QPointF o(16, 16);
     const double edge = r * 1.5;
     if (r > 0) {
@@ -543,7 +513,7 @@ QImage EdgeWheel() {
 }
 
 QImage Pentagon() {
-  return Draw(16, 16, 8, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 8, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8.3);
     QPainterPath outer, inner;
     for (int k = 0; k < 5; ++k) {
@@ -560,7 +530,7 @@ QImage Pentagon() {
 // A toothed head seen from above, turned to its heading (row); its two jaws
 // form the snout when shut and swing apart sideways as it opens (column).
 QImage Jaws() {
-  return Draw(64, 64, 5, 32, [](QPainter& p, int c, int r) {
+  return DrawSheet(64, 64, 5, 32, [](QPainter& p, int c, int r) {
     const QPointF o(32, 32);
     Metal(p, Turned(Polygon({{-6, 18}, {0, 29}, {6, 18}}), o, r), QColor(150, 40, 60), 0.8);
     QPainterPath body;
@@ -594,7 +564,7 @@ QImage Jaws() {
 }
 
 QImage Thorn() {
-  return Draw(48, 48, 8, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(48, 48, 8, 1, [](QPainter& p, int c, int) {
     const QPointF o(24, 24);
     for (int k = 0; k < 8; ++k) {
       const double len = 17 + 4 * std::sin((c + k) * M_PI / 4);
@@ -606,7 +576,7 @@ QImage Thorn() {
 }
 
 QImage Bolt() {
-  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
     const QPointF o(8, 8);
     Flame(p, Turned(Polygon({{-1.2, 4}, {1.2, 4}, {0, 7.5}}), o, r));
     Metal(p, Turned(Polygon({{0, -7.5}, {2, -1}, {1.2, 4.5}, {-1.2, 4.5}, {-2, -1}}), o, r), QColor(215, 190, 130), 0.7);
@@ -614,7 +584,7 @@ QImage Bolt() {
 }
 
 QImage Wave() {
-  return Draw(32, 32, 8, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(32, 32, 8, 1, [](QPainter& p, int c, int) {
     QPainterPath ribbon;
     const double ph = c * M_PI / 4;
     ribbon.moveTo(2, 16 + 5 * std::sin(ph) - 3);
@@ -627,7 +597,7 @@ QImage Wave() {
 }
 
 QImage Leaf() {
-  return Draw(16, 16, 16, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 16, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8);
     QPainterPath leaf;
     leaf.moveTo(0, -7);
@@ -640,7 +610,7 @@ QImage Leaf() {
 }
 
 QImage Runner() {
-  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
     const QPointF o(8, 8);
     Flame(p, Turned(Polygon({{-1.5, 4}, {1.5, 4}, {0, 7.6}}), o, r));
     Metal(p, Turned(Polygon({{0, -7}, {6, 4}, {2, 2.5}, {0, 5}, {-2, 2.5}, {-6, 4}}), o, r), QColor(225, 80, 50));
@@ -649,7 +619,7 @@ QImage Runner() {
 }
 
 QImage Cross() {
-  return Draw(48, 48, 7, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(48, 48, 7, 1, [](QPainter& p, int c, int) {
     const QPointF o(24, 24);
     const double tilt = (c - 3) * 12.0 / 11.25;
     Metal(p, Turned(Polygon({{-3.5, -20}, {3.5, -20}, {3.5, -7}, {16, -7}, {16, 0}, {3.5, 0}, {3.5, 21}, {-3.5, 21},
@@ -661,7 +631,7 @@ QImage Cross() {
 
 // A huge ram with a spinning drill at its nose, heading down.
 QImage Crasher() {
-  return Draw(128, 128, 8, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(128, 128, 8, 1, [](QPainter& p, int c, int) {
     Metal(p, Polygon({{14, 10}, {114, 10}, {124, 40}, {100, 86}, {28, 86}, {4, 40}}), QColor(140, 55, 40), 1.5);
     Metal(p, Polygon({{34, 16}, {94, 16}, {102, 40}, {88, 72}, {40, 72}, {26, 40}}), QColor(180, 90, 50), 1.0);
     for (int x : {16, 102}) {
@@ -687,7 +657,7 @@ QImage Crasher() {
 }
 
 QImage Sharp() {
-  return Draw(16, 16, 1, 16, [](QPainter& p, int, int r) {
+  return DrawSheet(16, 16, 1, 16, [](QPainter& p, int, int r) {
     const QPointF o(8, 8);
     Metal(p, Turned(Polygon({{0, -7.5}, {2.6, 0}, {0, 7.5}, {-2.6, 0}}), o, r), QColor(220, 120, 110), 0.7);
     Dot(p, o, 1.2, QColor(255, 240, 200));
@@ -695,7 +665,7 @@ QImage Sharp() {
 }
 
 QImage Harf() {
-  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
     const QPointF o(8, 8);
     QPainterPath moon;
     moon.moveTo(-7, 1);
@@ -707,7 +677,7 @@ QImage Harf() {
 }
 
 QImage Trident() {
-  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
     const QPointF o(8, 8);
     Metal(p, Turned(Polygon({{-1, -2}, {1, -2}, {1, 7.5}, {-1, 7.5}}), o, r), QColor(170, 110, 60), 0.6);
     Metal(p, Turned(Polygon({{-5.5, -3}, {5.5, -3}, {5.5, -1}, {-5.5, -1}}), o, r), QColor(200, 150, 70), 0.6);
@@ -717,7 +687,7 @@ QImage Trident() {
 }
 
 QImage Pulser() {
-  return Draw(16, 16, 2, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 2, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8);
     if (c == 1) Glow(p, o, 7.8, QColor(255, 80, 200));
     p.setPen(QPen(c == 1 ? QColor(255, 200, 250) : QColor(150, 60, 120), 1.2));
@@ -728,7 +698,7 @@ QImage Pulser() {
 }
 
 QImage PulseField() {
-  return Draw(128, 128, 2, 4, [](QPainter& p, int c, int r) {
+  return DrawSheet(128, 128, 2, 4, [](QPainter& p, int c, int r) {
     const QPointF o(64, 64);
     const double outer = c == 0 ? 54 : 61;
     QRadialGradient g(o, outer);
@@ -758,7 +728,7 @@ QImage PulseField() {
 }
 
 QImage Archer() {
-  return Draw(16, 16, 1, 32, [](QPainter& p, int, int r) {
+  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
     const QPointF o(8, 8.5);
     QPainterPath bow;
     bow.moveTo(-7, 3);
@@ -775,7 +745,7 @@ QImage Archer() {
 }
 
 QImage Needle() {
-  return Draw(16, 16, 1, 16, [](QPainter& p, int, int r) {
+  return DrawSheet(16, 16, 1, 16, [](QPainter& p, int, int r) {
     const QPointF o(8, 8);
     Metal(p, Turned(Polygon({{0, -7.6}, {1.3, -2}, {1.3, 2}, {0, 7.6}, {-1.3, 2}, {-1.3, -2}}), o, r), QColor(240, 225, 150), 0.6);
     Dot(p, o, 0.9, QColor(255, 90, 60));
@@ -783,7 +753,7 @@ QImage Needle() {
 }
 
 QImage CheckPoint() {
-  return Draw(16, 16, 2, 1, [](QPainter& p, int c, int) {
+  return DrawSheet(16, 16, 2, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8);
     if (c == 1) Glow(p, o, 8, QColor(255, 220, 60));
     Metal(p, Polygon({{8, 0.8}, {15.2, 8}, {8, 15.2}, {0.8, 8}}), QColor(230, 180, 50));

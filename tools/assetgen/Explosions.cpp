@@ -100,8 +100,7 @@ void Blast(QPainter& p, Rng& rng, QPointF c, double r, int stage, const Palette&
 }
 
 QImage Explosion(int cw, int ch, const Palette& pal, std::uint64_t seed, bool debris) {
-  Sheet s(cw, ch, 4, 4);
-  s.Each([&](QPainter& p, int c, int r) {
+  return DrawSheet(cw, ch, 4, 4, [&](QPainter& p, int c, int r) {
     Rng rng(seed * 1000 + r * 10 + c);
     const double reach = std::min(cw, ch) / 2.0;
     // A tall cell (the wall's) holds a column of blasts.
@@ -111,7 +110,6 @@ QImage Explosion(int cw, int ch, const Palette& pal, std::uint64_t seed, bool de
       Blast(p, rng, centre, reach, r, pal, debris);
     }
   });
-  return Flatten(s.Image());
 }
 
 }  // namespace

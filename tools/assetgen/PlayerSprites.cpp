@@ -19,17 +19,12 @@ void Flame(QPainter& p, QPointF root, double length, double width) {
   g.setColorAt(0.0, QColor(255, 255, 220));
   g.setColorAt(0.35, QColor(120, 200, 255));
   g.setColorAt(1.0, QColor(40, 80, 255));
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawPath(f);
-  p.restore();
+  Fill(p, f, g);
 }
 
 // Eight frames: the engine flame breathes and the wing-tip lights chase.
 QImage Fighter() {
-  Sheet s(32, 32, 8, 1);
-  s.Each([](QPainter& p, int c, int) {
+  return DrawSheet(32, 32, 8, 1, [](QPainter& p, int c, int) {
     const double flame[8] = {4.0, 5.5, 6.5, 5.0, 4.5, 6.0, 7.0, 5.0};
     Flame(p, QPointF(12.5, 25), flame[c], 2.0);
     Flame(p, QPointF(19.5, 25), flame[(c + 3) % 8], 2.0);
@@ -52,13 +47,11 @@ QImage Fighter() {
     p.setBrush(!left ? QColor(90, 255, 120) : QColor(30, 90, 40));
     p.drawRect(QRectF(27, 21, 2, 2));
   });
-  return Flatten(s.Image());
 }
 
 // Two frames: the bay lights off (fighter free) and on (docked, launching).
 QImage Base() {
-  Sheet s(32, 16, 2, 1);
-  s.Each([](QPainter& p, int c, int) {
+  return DrawSheet(32, 16, 2, 1, [](QPainter& p, int c, int) {
     Metal(p, Polygon({{1, 6}, {6, 2}, {26, 2}, {31, 6}, {31, 13}, {27, 15}, {5, 15}, {1, 13}}), QColor(100, 125, 160));
     // The docking bay.
     QPainterPath bay;
@@ -77,15 +70,11 @@ QImage Base() {
       Glow(p, QPointF(16, 8), 4.5, QColor(80, 200, 255, 220));
     }
   });
-  return Flatten(s.Image());
 }
-
-const QColor kShieldColours[3] = {QColor(255, 70, 60), QColor(255, 220, 50), QColor(70, 140, 255)};
 
 // Rows by gift type: 0-2 shields, 3 instant repair, 4 extra repair, 9 the key.
 QImage Gifts() {
-  Sheet s(8, 8, 1, 10);
-  s.Each([](QPainter& p, int, int r) {
+  return DrawSheet(8, 8, 1, 10, [](QPainter& p, int, int r) {
     if (r <= 2) {
       Ball(p, QPointF(4, 4), 3.6, kShieldColours[r], 0.8);
     } else if (r == 3 || r == 4) {
@@ -105,13 +94,11 @@ QImage Gifts() {
       Metal(p, key, QColor(240, 190, 40), 0.7);
     }
   });
-  return Flatten(s.Image());
 }
 
 // Rings around the fighter, one row per shield colour; the middle stays empty.
 QImage Shields() {
-  Sheet s(40, 40, 1, 3);
-  s.Each([](QPainter& p, int, int r) {
+  return DrawSheet(40, 40, 1, 3, [](QPainter& p, int, int r) {
     const QColor col = kShieldColours[r];
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Tone(col, 0.45), 4.0));
@@ -122,7 +109,6 @@ QImage Shields() {
     p.drawArc(QRectF(2.5, 2.5, 35, 35), 100 * 16, 70 * 16);
     p.drawArc(QRectF(2.5, 2.5, 35, 35), 280 * 16, 40 * 16);
   });
-  return Flatten(s.Image());
 }
 
 }  // namespace

@@ -314,10 +314,9 @@ QImage GiftInfo() {
   QImage img = Blank(10, 50, kTrough);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor shields[3] = {QColor(255, 70, 60), QColor(255, 220, 50), QColor(70, 140, 255)};
   for (int r = 0; r < 3; ++r) {
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(shields[r], 2));
+    p.setPen(QPen(kShieldColours[r], 2));
     p.drawEllipse(QPointF(5, 10 * r + 5), 3.5, 3.5);
   }
   for (int r = 3; r < 5; ++r) {
