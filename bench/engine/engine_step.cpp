@@ -26,11 +26,8 @@ namespace {
 std::atomic<long long> gAllocations{0};
 }
 
-#include <execinfo.h>
-bool gTrace = false;
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (gTrace) { gTrace = false; void* b[24]; int n = backtrace(b, 24); backtrace_symbols_fd(b, n, 2); gTrace = true; }
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -161,34 +158,3 @@ void BM_FullLoadStepAndPaint(benchmark::State& state) {
 BENCHMARK(BM_FullLoadStepAndPaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-#include <cstdio>
-namespace {
-void BM_TmpCycle(benchmark::State& state) {
-  RegisterScenarioFactory([](int, GameField* field) {
-    auto s = std::make_shared<GameScenario>();
-    s->Constructor(field);
-    return s;
-  });
-  for (auto _ : state) {
-    for (int game = 0; game < 2; ++game) {
-    HeadlessField run;
-    run.Start();
-    GameField& f = run.Field();
-    for (int i = 0; i < 3000; ++i) {
-      const int phase = f.Phase(), sub = f.SubPhase();
-      const long long before = gAllocations.load();
-      gTrace = game == 1;
-      run.Step();
-      gTrace = false;
-      const long long n = gAllocations.load() - before;
-      if (n) std::fprintf(stderr, "game %d step %d phase %d.%d -> %d.%d allocs %lld\n", game, i, phase, sub, f.Phase(), f.SubPhase(), n);
-      App()->ItsSoundPlayer->PlayQueue();
-      if (f.IsGameReady() && i > 200 && i < 2000) f.GameStart();
-    }
-    }
-  }
-  RegisterScenarioFactory({});
-}
-BENCHMARK(BM_TmpCycle)->Iterations(1);
-}

@@ -44,6 +44,7 @@ void GameField::GameMake() {
   // The sprite sheets and sounds exist before any object is made.
   MakeObjPictures();
   MakeGameSounds();
+  PreparePictures();
 
   ItsObjBase = std::make_unique<GameObjBase>();
   ItsObjBase->GameSetup(this);

@@ -29,6 +29,18 @@ void GameField::OffscreenCreated() {
   mg.UseOldRenderer = true;
   mg.ForeColor = kMaskGrey;
   mg.FillRect(0, 0, mask.Width(), mask.Height());
+  // The masked drawing source is built now: the mask is first drawn during
+  // play, at the end of a game.
+  PrepareForDrawing(ItsFadeMask);
+}
+
+void GameField::PreparePictures() {
+  // Every screen picture the field paints is read and converted here, before
+  // the first step, so that no step decodes a file or allocates for it.
+  for (const PicturePtr& p : {TitlePict(), LoadingPict(), Guide1Pict(), StoryPict(), DifficultyPict(),
+                              Guide2Pict(), GoPict(), CompletedPict(), FadeMessagePict()}) {
+    PrepareForDrawing(p);
+  }
 }
 
 void GameField::PaintOffscreen() {

@@ -101,10 +101,23 @@ void GameObjBase::StepFree() {
     ItsObjFighter->BaseCommand(4);
     ItsStatus = kTractor;
   } else if (GetDistance2(ItsObjFighter) < kCatchRange2) {
-    Push(BaseCatchSound, 5);
-    ItsObjFighter->BaseCommand(2);
-    ItsStatus = kPullingIn;
+    Catch();
   }
+}
+
+void GameObjBase::Catch() {
+  // The fighter is held, under the docking protection, and pulled in.
+  Push(BaseCatchSound, 5);
+  ItsObjFighter->BaseCommand(2);
+  ItsStatus = kPullingIn;
+}
+
+void GameObjBase::Finish(int endStatus, bool carryingFighter) {
+  ItsGameField->GameEnd(endStatus);
+  CurrentSpeedR = 0.0;
+  CurrentSpeedD = 0;
+  if (carryingFighter) ItsObjFighter->SetSpeed(0.0, 0);  // a destroyed fighter is left alone
+  ItsStatus = kObjDead;
 }
 
 void GameObjBase::StepPullIn() {
@@ -180,9 +193,7 @@ void GameObjBase::ObjStep() {
       break;
     case kTractor:
       if (GetDistance2(ItsObjFighter) < kCatchRange2) {
-        Push(BaseCatchSound, 5);
-        ItsObjFighter->BaseCommand(2);
-        ItsStatus = kPullingIn;
+        Catch();
       } else {
         Push(TractorSound, 6);
         Steer(true);
@@ -196,26 +207,15 @@ void GameObjBase::ObjStep() {
     case kLeavingOver:
       break;
     case kEndingEnd:
-      ItsGameField->GameEnd(1);
-      CurrentSpeedR = 0.0;
-      CurrentSpeedD = 0;
-      ItsObjFighter->SetSpeed(0.0, 0);
-      ItsStatus = kObjDead;
+      Finish(1, true);
       break;
     case kEndingOver:
       ItsGameField->ScoreReset();
-      ItsGameField->GameEnd(2);
-      CurrentSpeedR = 0.0;
-      CurrentSpeedD = 0;
-      ItsStatus = kObjDead;
+      Finish(2, false);
       break;
     case kEndingClear:
       ItsGameField->ScoreIncrese(RepairRemain * 500);
-      ItsGameField->GameEnd(3);
-      CurrentSpeedR = 0.0;
-      CurrentSpeedD = 0;
-      ItsObjFighter->SetSpeed(0.0, 0);
-      ItsStatus = kObjDead;
+      Finish(3, true);
       break;
     default:
       break;

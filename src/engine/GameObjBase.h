@@ -41,4 +41,6 @@ class GameObjBase : public GameObj {
   void AdvancePhase() { ItsPhase = (ItsPhase + 1) % 8; }
   void Leave();
   void HoldPosition();
+  void Catch();
+  void Finish(int endStatus, bool carryingFighter);  // reports the end and is gone
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "AssetTestSupport.h"
@@ -215,6 +217,34 @@ TEST(SheetLayout, EveryKeyGridCellLightsUpInTheLowerHalf) {
   }
 }
 
+// The help window's gift table tells the player how each gift looks: shields
+// a red, yellow or blue diamond, the instant repair a green plus, the repair
+// count a purple plus, the area key a yellow-green cross.
+TEST(SheetLayout, GiftsLookAsTheHelpWindowDescribesThem) {
+  enum Shape { Diamond, Plus, Cross };
+  struct Gift {
+    int row;  // the gift type
+    Shape shape;
+    int hue;  // degrees
+  };
+  const Gift gifts[] = {{0, Diamond, 5},  {1, Diamond, 50}, {2, Diamond, 215},
+                        {3, Plus, 135},   {4, Plus, 280},   {9, Cross, 80}};
+  const QImage img = ReadPicture("ObjGiftPict");
+  ASSERT_FALSE(img.isNull());
+  for (const Gift& g : gifts) {
+    const int y = 8 * g.row;
+    auto drawn = [&](int x, int dy) { return !IsEmpty(img.pixel(x, y + dy)); };
+    // A cross reaches the corners, a diamond the edge midpoints and the cells
+    // between them, a plus only the edge midpoints.
+    Shape seen = drawn(1, 1) && !drawn(4, 0) ? Cross : drawn(2, 1) && drawn(1, 2) ? Diamond : Plus;
+    EXPECT_EQ(seen, g.shape) << "gift type " << g.row;
+    EXPECT_TRUE(drawn(4, 0) || g.shape == Cross) << "gift type " << g.row;
+    const int hue = QColor(img.pixel(4, y + 4)).hue();
+    const int apart = std::abs(hue - g.hue) % 360;
+    EXPECT_LE(std::min(apart, 360 - apart), 25) << "gift type " << g.row << " has hue " << hue;
+  }
+}
+
 // The grid reads slots at these cells (row * 7 + column); every other cell is
 // inert and must not look like a key.
 TEST(SheetLayout, KeyGridShowsKeysExactlyOnTheSixSlotCells) {
@@ -225,9 +255,10 @@ TEST(SheetLayout, KeyGridShowsKeysExactlyOnTheSixSlotCells) {
   for (int half = 0; half < 2; ++half) {
     for (int cell = 0; cell < 35; ++cell) {
       const int x = 32 * (cell % 7), y = 160 * half + 32 * (cell / 7);
-      const bool looksInert = CellsAlike(img, x, y, 32 * (inert % 7), 160 * half + 32 * (inert / 7), 32, 32);
-      EXPECT_EQ(looksInert, slotCells.count(cell) == 0)
-          << "cell " << cell << (half ? " (highlighted)" : "") << (looksInert ? " shows no key" : " shows a key");
+      const int inertX = 32 * (inert % 7), inertY = 160 * half + 32 * (inert / 7);
+      const bool looksInert = CellsAlike(img, x, y, inertX, inertY, 32, 32);
+      EXPECT_EQ(looksInert, slotCells.count(cell) == 0) << "cell " << cell << (half ? " (highlighted)" : "")
+                                                        << (looksInert ? " shows no key" : " shows a key");
     }
   }
 }

@@ -73,6 +73,28 @@ QImage Opaque(const QImage& drawn, QColor ground) {
   return out;
 }
 
+QColor GiftColour(int giftType) {
+  if (giftType >= 0 && giftType <= 2) return kShieldColours[giftType];
+  if (giftType == 3) return QColor(60, 200, 90);
+  if (giftType == 4) return QColor(170, 80, 220);
+  return QColor(160, 220, 40);  // the area key
+}
+
+QPainterPath GiftMark(int giftType, QPointF c, double h) {
+  if (giftType <= 2) {
+    return Polygon({c + QPointF(0, -h), c + QPointF(h, 0), c + QPointF(0, h), c + QPointF(-h, 0)});
+  }
+  // The area key's cross is a plus turned by an eighth of a turn, its bars
+  // longer so that it fills the same square.
+  const bool cross = giftType > 4;
+  const double reach = cross ? h * 1.3 : h;
+  const double arm = h * 0.3;  // half the width of a bar
+  QPainterPath upright, across;
+  upright.addRect(QRectF(-arm, -reach, 2 * arm, 2 * reach));
+  across.addRect(QRectF(-reach, -arm, 2 * reach, 2 * arm));
+  return Turned(upright.united(across), c, cross ? 4 : 0);
+}
+
 QColor Tone(QColor c, double k) {
   if (k >= 1.0) {
     const double t = std::min(1.0, k - 1.0);

@@ -66,6 +66,13 @@ QImage Opaque(const QImage& drawn, QColor ground = Qt::black);
 // the ring round the fighter, the carrier's window and the panel's icon.
 inline const QColor kShieldColours[3] = {QColor(255, 70, 60), QColor(255, 220, 50), QColor(70, 140, 255)};
 
+// The gifts' looks by gift type, as the help window's table describes them:
+// a shield is a diamond in its colour, the instant repair a green plus, the
+// repair count a purple plus and the area key a yellow-green cross.
+QColor GiftColour(int giftType);
+// The gift's mark centred at c, reaching h from the centre.
+QPainterPath GiftMark(int giftType, QPointF c, double h);
+
 // Tones of a base colour: k > 1 lighter, k < 1 darker.
 QColor Tone(QColor c, double k);
 // A dark outline colour for a base colour.

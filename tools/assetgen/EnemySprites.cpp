@@ -97,10 +97,6 @@ QImage BigWheel() {
   });
 }
 
-// The window colour of a carrier's gift row: row = gift type + 1.
-const QColor kGiftColours[6] = {QColor(110, 110, 110), kShieldColours[0], kShieldColours[1],
-                                kShieldColours[2], QColor(60, 200, 90), QColor(220, 230, 240)};
-
 QImage Carrier() {
   return DrawSheet(16, 16, 1, 11, [](QPainter& p, int, int r) {
     QPainterPath hull;
@@ -109,17 +105,11 @@ QImage Carrier() {
     Metal(p, Polygon({{3, 3.5}, {5, 0.8}, {11, 0.8}, {13, 3.5}}), QColor(160, 100, 40), 0.7);
     QPainterPath window;
     window.addRoundedRect(QRectF(4.5, 5, 7, 6), 1.5, 1.5);
-    if (r >= 1 && r <= 5) {
-      Metal(p, window, kGiftColours[r], 0.8);
-      if (r >= 4) {
-        p.fillRect(QRectF(7.3, 5.8, 1.4, 4.4), r == 4 ? QColor(254, 254, 254) : QColor(40, 170, 70));
-        p.fillRect(QRectF(5.8, 7.3, 4.4, 1.4), r == 4 ? QColor(254, 254, 254) : QColor(40, 170, 70));
-      }
-    } else if (r == 10) {
-      Metal(p, window, QColor(50, 50, 110), 0.8);
-      Metal(p, Circle(QPointF(6.6, 7.6), 1.8), QColor(250, 200, 50), 0.5);
-      p.fillRect(QRectF(7.8, 7, 3.6, 1.4), QColor(250, 200, 50));
-      p.fillRect(QRectF(10, 8, 1.2, 2), QColor(250, 200, 50));
+    if ((r >= 1 && r <= 5) || r == 10) {
+      // A sure gift shows in the window with the look it will have: row = gift type + 1.
+      Metal(p, window, QColor(45, 45, 60), 0.8);
+      const int gift = r - 1;
+      Metal(p, GiftMark(gift, QPointF(8, 8), 2.6), GiftColour(gift), 0.4);
     } else {
       // No sure gift: a closed hatch (rows 6 to 9 are never shown).
       Metal(p, window, QColor(110 + 10 * std::max(0, r - 5), 105, 100), 0.8);

@@ -72,27 +72,11 @@ QImage Base() {
   });
 }
 
-// Rows by gift type: 0-2 shields, 3 instant repair, 4 extra repair, 9 the key.
+// Rows by gift type: 0-2 shields, 3 instant repair, 4 extra repair, 9 the key;
+// rows 5 to 8 are never drawn.
 QImage Gifts() {
   return DrawSheet(8, 8, 1, 10, [](QPainter& p, int, int r) {
-    if (r <= 2) {
-      Ball(p, QPointF(4, 4), 3.6, kShieldColours[r], 0.8);
-    } else if (r == 3 || r == 4) {
-      QPainterPath box;
-      box.addRoundedRect(QRectF(0.5, 0.5, 7, 7), 1.5, 1.5);
-      Metal(p, box, r == 3 ? QColor(60, 200, 90) : QColor(200, 210, 220), 0.8);
-      p.setPen(Qt::NoPen);
-      p.setBrush(r == 3 ? QColor(254, 254, 254) : QColor(40, 170, 70));
-      p.drawRect(QRectF(3, 1.5, 2, 5));
-      p.drawRect(QRectF(1.5, 3, 5, 2));
-    } else if (r == 9) {
-      QPainterPath key;
-      key.addEllipse(QRectF(0.5, 0.5, 4.5, 4.5));
-      key.addRect(QRectF(3.5, 3.5, 4, 1.6));
-      key.addRect(QRectF(5.8, 4.5, 1.6, 3));
-      key.setFillRule(Qt::WindingFill);
-      Metal(p, key, QColor(240, 190, 40), 0.7);
-    }
+    if (r <= 4 || r == 9) Metal(p, GiftMark(r, QPointF(4, 4), 3.7), GiftColour(r), 0.7);
   });
 }
 

@@ -309,7 +309,8 @@ QImage Repair() {
   return Opaque(img);
 }
 
-// Icons of 10 x 10 by gift type: the three shields, (unused), a held repair.
+// Icons of 10 x 10 by gift type: the three shields in force, (unused), a held
+// repair count.
 QImage GiftInfo() {
   QImage img = Blank(10, 50, kTrough);
   QPainter p(&img);
@@ -319,13 +320,8 @@ QImage GiftInfo() {
     p.setPen(QPen(kShieldColours[r], 2));
     p.drawEllipse(QPointF(5, 10 * r + 5), 3.5, 3.5);
   }
-  for (int r = 3; r < 5; ++r) {
-    QPainterPath box;
-    box.addRoundedRect(QRectF(1, 10 * r + 1, 8, 8), 1.5, 1.5);
-    Metal(p, box, QColor(60, 200, 90), 0.6);
-    p.fillRect(QRectF(4, 10 * r + 2.5, 2, 5), QColor(254, 254, 254));
-    p.fillRect(QRectF(2.5, 10 * r + 4, 5, 2), QColor(254, 254, 254));
-  }
+  // Row 4, a held repair count, looks like its gift.
+  for (int r = 3; r < 5; ++r) Metal(p, GiftMark(r, QPointF(5, 10 * r + 5), 4.2), GiftColour(r), 0.6);
   p.end();
   return Opaque(img);
 }
