@@ -145,10 +145,17 @@ void MainWindow::TheGameField_TimerSync() { GameHeltz().TimerSync(); }
 void MainWindow::GameHeltz_PeriodicAction(int loadRate) {
   TheGameLoad().SetValue(loadRate);
   TheGameField().GameStep();
-  TheGameField().UpdateNow();
+  UpdateNow();
   App()->ItsSoundPlayer->PlayQueue();
   App()->ItsDebugSoundPlayer->PlayQueue();
   RefreshMenusIfStateChanged();
+}
+
+void MainWindow::UpdateNow() {
+  // What the step invalidated reaches the screen now, before the sounds
+  // start; the rest of the window (the menu bar, unchanged canvases) is not
+  // drawn again.
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void MainWindow::TheGamePanel_Created() { TheGamePanel().CreateOffscreen(8, true); }

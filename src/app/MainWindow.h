@@ -132,6 +132,9 @@ class MainWindow : public QMainWindow {
   virtual void UpdateRecord();
   virtual void CheckLuckyDay();
 
+  // The window's immediate redraw: everything invalidated is drawn at once.
+  virtual void UpdateNow();
+
   // Shows the window: its canvases open (and get their pictures), then Event_Open.
   void Open();
   // Closes the window through its close path; appQuitting leaves the other

@@ -3,6 +3,7 @@
 
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
+#include "assets/Sounds.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameObjBase.h"
 #include "engine/GameObjBeam.h"
@@ -44,6 +45,12 @@ void GameField::GameMake() {
   // The sprite sheets and sounds exist before any object is made.
   MakeObjPictures();
   MakeGameSounds();
+  // The sounds that steps play through their accessors (the selector's click,
+  // the stage jingles) and every picture painted into the field are read now:
+  // once the game runs, no step reads a file.
+  SelectSnd();
+  NextStageSnd();
+  FinalStageSnd();
   PreparePictures();
 
   ItsObjBase = std::make_unique<GameObjBase>();

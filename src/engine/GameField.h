@@ -197,5 +197,5 @@ class GameField : public OffscreenCanvas {
  private:
   void StepPlay();  // phase 3, in its fixed order of work
   void PaintGame(Graphics& g);
-  void PreparePictures();  // part of GameMake: the screens' pictures, read and converted
+  void PreparePictures();  // part of GameMake: every picture painted into the field, read and converted
 };

@@ -35,10 +35,12 @@ void GameField::OffscreenCreated() {
 }
 
 void GameField::PreparePictures() {
-  // Every screen picture the field paints is read and converted here, before
-  // the first step, so that no step decodes a file or allocates for it.
+  // Every picture painted into the field, the area selector's included, is
+  // read and converted here, before the first step, so that no step reads a
+  // file or allocates for it.
   for (const PicturePtr& p : {TitlePict(), LoadingPict(), Guide1Pict(), StoryPict(), DifficultyPict(),
-                              Guide2Pict(), GoPict(), CompletedPict(), FadeMessagePict()}) {
+                              Guide2Pict(), GoPict(), CompletedPict(), FadeMessagePict(), AreaMenuPict(),
+                              AreaIndexPict(), AreaClearPict(), AreaUpPict(), DigitFPict()}) {
     PrepareForDrawing(p);
   }
 }

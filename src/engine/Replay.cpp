@@ -75,9 +75,20 @@ HeadlessField::~HeadlessField() {
   platform::SetClock(nullptr);
 }
 
-void HeadlessField::Start() { field_->PreProcess(); }
+void HeadlessField::Start() {
+  Install();
+  field_->PreProcess();
+}
+
+void HeadlessField::Install() {
+  // Another harness made or ended after this one has switched the clock and
+  // the keyboard (its end restores the real ones): take ours back.
+  platform::SetClock(&clock_);
+  platform::SetKeyboard(&keys_);
+}
 
 void HeadlessField::Step() {
+  Install();
   clock_.Advance(kStepMicroseconds);
   field_->GameStep();
   ++steps_;

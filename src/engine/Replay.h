@@ -34,7 +34,9 @@ class ReplayPanel : public GamePanelView {
 // A field opened headless with a fake clock, fake keys and a seeded Rnd().
 // Each Step advances the clock by one nominal step (33 ms) before stepping,
 // so the one-second waits take a fixed number of steps. Installs its clock
-// and keyboard for its lifetime and removes them when destroyed.
+// and keyboard when made and again before every Start and Step (so a harness
+// made and ended meanwhile, as by RunReplay, does not leave this one on the
+// real clock), and removes them when destroyed.
 class HeadlessField {
  public:
   static constexpr double kStepMicroseconds = 33'000.0;
@@ -68,6 +70,8 @@ class HeadlessField {
   int Steps() const { return steps_; }
 
  private:
+  void Install();
+
   platform::FakeClock clock_;
   platform::FakeKeyboard keys_;
   ReplayScore score_;

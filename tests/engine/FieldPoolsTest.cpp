@@ -6,6 +6,7 @@
 
 #include "FieldTestKit.h"
 #include "engine/GameExplosion.h"
+#include "engine/GameObjEnemy.h"
 #include "engine/GameObjGift.h"
 #include "engine/GameShell.h"
 #include "engine/Replay.h"
@@ -120,6 +121,41 @@ TEST_F(FieldPools, AnExplosionOutlivesTheEnemyThatOwnedItAndLeavesItsSlotWhenDon
   run.Step();
   EXPECT_EQ(f.RefExplosion(slot), nullptr) << "the step after its last frame empties the slot";
   EXPECT_TRUE(explosion.expired());
+}
+
+// An enemy of the scenario's own stage explodes in the last steps of a game;
+// the tear-down ends the stage, and the explosion, still in the ring, plays
+// its last frames in the next game (run under AddressSanitizer).
+TEST(FieldPoolsAcrossGames, AnExplosionLeftInTheRingFinishesInTheNextGame) {
+  ScopedScenario scenario({{1, 200, 100, {.size = 16, .life = 50, .attack = 10}}});
+  HeadlessField run;
+  GameField& f = run.Field();
+  run.Start();
+  ASSERT_TRUE(run.StartGame());
+  ASSERT_TRUE(run.StepUntil([&] { return f.GetActiveEnemyCount() == 1; }, 100));
+  GameObjEnemy* enemy = f.RefObjEnemy(0);
+
+  f.GameEnd(2);  // as the base would in the next step, E; phase 4 begins in step E+59
+  for (int s = 0; s <= 56; ++s) run.Step();
+  ASSERT_TRUE(enemy->IsObjActive());
+  enemy->GameHit(100000);
+  const int slot = (f.RefExplosionIndex() + GameField::kExplosionUpper) % (GameField::kExplosionUpper + 1);
+  ASSERT_NE(f.RefExplosion(slot), nullptr);
+  for (int s = 57; s <= 59; ++s) run.Step();  // three frames
+  ASSERT_EQ(f.Phase(), 4);
+
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 1; }, 100));
+  ASSERT_NE(f.RefExplosion(slot), nullptr) << "the tear-down leaves the ring as it is";
+  std::weak_ptr<GameExplosion> explosion = f.RefExplosion(slot);
+
+  ASSERT_TRUE(run.StartGame());
+  int playSteps = 0;
+  while (f.RefExplosion(slot) != nullptr && playSteps < 20) {
+    run.Step();
+    ++playSteps;
+  }
+  EXPECT_EQ(playSteps, 6) << "three frames were shown before the end wait, five remain, then its end";
+  EXPECT_TRUE(explosion.expired()) << "nothing keeps a finished explosion of an ended stage";
 }
 
 }  // namespace

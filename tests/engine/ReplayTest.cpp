@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FieldTestKit.h"
+#include "engine/GameObjFighter.h"
 #include "engine/Replay.h"
 
 using namespace fieldtest;
@@ -73,6 +74,30 @@ TEST(Replay, AnEasyGameHalvesTheScoreRoundingDown) {
   const ReplayResult result = RunReplay(script);
   ASSERT_TRUE(result.finished);
   EXPECT_EQ(result.score, (kTargets * kTargetScore + 3 * 500) / 2);
+}
+
+TEST(Replay, AHarnessKeepsItsFakeClockAndKeysWhenAReplayRunsAndEndsMeanwhile) {
+  ScopedScenario scenario(ThreeTargets());
+  HeadlessField run;
+  GameField& f = run.Field();
+  run.Start();
+  ASSERT_TRUE(run.StepUntil([&] { return f.IsGameReady(); }, 100));
+  f.GameStart();
+  run.Step();  // phase 2
+
+  ReplayScript script;
+  script.keys = WiggleAndFire();
+  ASSERT_TRUE(RunReplay(script).finished);  // its own harness comes and goes
+
+  run.Step();  // the set-up step
+  const int setupStep = run.Steps();
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 3; }, 60));
+  EXPECT_EQ(run.Steps() - setupStep, 31) << "one second of 33 ms steps on the harness's own clock";
+  ASSERT_TRUE(run.StepUntil([&] { return f.RefObjFighter()->IsFighterActive(); }, 200));
+  run.Keys().Press(56);
+  const int index = f.RefObjBeamIndex();
+  ASSERT_TRUE(run.StepUntil([&] { return f.RefObjBeamIndex() != index; }, 10))
+      << "the fighter reads the harness's own keys";
 }
 
 }  // namespace

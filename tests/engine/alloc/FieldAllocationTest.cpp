@@ -1,7 +1,9 @@
 // A game whose scenario sets up no stage allocates nothing in any of its
 // steps: every picture the field paints is read and converted before the first
 // step, the sheets when their objects are set up, the dimming mask with the
-// off-screen picture. The program's operator new counts while a step runs.
+// off-screen picture. This program's operator new counts while a step runs;
+// it is a program of its own so that the other engine tests keep the
+// sanitizers' own new/delete checks.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "FieldTestKit.h"
 #include "engine/GameScenario.h"
 #include "engine/Replay.h"
+#include "engine/ScenarioRegistry.h"
+#include "support/App.h"
 
 namespace {
 std::atomic<bool> gCounting{false};
@@ -32,37 +35,49 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-using namespace fieldtest;
+// Runs one step with the counter on; answers whether it allocated.
+bool StepAllocates(HeadlessField& run) {
+  const long long before = gAllocations.load();
+  gCounting = true;
+  run.Step();
+  gCounting = false;
+  return gAllocations.load() != before;
+}
 
-TEST(FieldAllocation, AGameWithoutStagesAllocatesInNoStepFromItsStartToTheSelectorPage) {
+TEST(FieldAllocation, NoStepFromTheStartUpWaitThroughAGameWithoutStagesToTheSelectorAllocates) {
   // A scenario without stages ends at once; the base launches the fighter,
   // fetches it 300 steps later with its tractor beam and ends the game as a
-  // clear: every screen and every object of play is painted on the way.
+  // clear: every screen, the selector page and every object of play are
+  // painted on the way.
   RegisterScenarioFactory([](int, GameField* field) {
     auto s = std::make_shared<GameScenario>();
     s->Constructor(field);
     return s;
   });
+  App();  // the application object exists from start-up in the program
   {
     HeadlessField run;
     GameField& f = run.Field();
     run.Start();
-    ASSERT_TRUE(run.StepUntil([&] { return f.IsGameReady(); }, 100));
+    std::vector<std::string> allocating;
+    auto stepCounted = [&] {
+      const int phase = f.Phase();
+      const int sub = f.SubPhase();
+      if (StepAllocates(run)) {
+        allocating.push_back("phase " + std::to_string(phase) + "." + std::to_string(sub) + " -> " +
+                             std::to_string(f.Phase()) + "." + std::to_string(f.SubPhase()));
+      }
+    };
+    // The start-up wait, the title sliding in, the story page.
+    for (int step = 0; step < 400 && !(f.Phase() == 1 && f.SubPhase() == 1); ++step) stepCounted();
+    ASSERT_EQ(f.Phase(), 1);
     f.GameCommand(11);
-    run.Step();  // the selector page: its own pictures are its first paint's business
+    stepCounted();  // the selector page's first paint
     f.GameStart();
 
-    std::vector<std::string> allocating;
     bool ended = false;
     for (int step = 0; step < 2000 && !(ended && f.Phase() == 1); ++step) {
-      const int phase = f.Phase();
-      const long long before = gAllocations.load();
-      gCounting = true;
-      run.Step();
-      gCounting = false;
-      if (gAllocations.load() != before) {
-        allocating.push_back("phase " + std::to_string(phase) + " -> " + std::to_string(f.Phase()));
-      }
+      stepCounted();
       ended = ended || f.IsEndRequested();
     }
     EXPECT_TRUE(ended && f.Phase() == 1) << "the game ran to its tear-down";
