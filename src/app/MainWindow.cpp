@@ -323,8 +323,13 @@ void MainWindow::CloseWindow(bool appQuitting) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  const std::string key = platform::TypedKeyString(*event);
-  if (!key.empty()) Event_KeyDown(key);
+  // Ctrl stands for the Command key: Ctrl and a letter is a menu shortcut,
+  // never a typed key. Its text is a control character that would otherwise
+  // pass for a special key (Ctrl+C is 3, Enter; Ctrl+M is 13, Return).
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    const std::string key = platform::TypedKeyString(*event);
+    if (!key.empty()) Event_KeyDown(key);
+  }
   event->accept();
 }
 

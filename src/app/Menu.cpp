@@ -129,9 +129,11 @@ void Menu::Untitled3() {
   AddSeparator(m, "UntitledSeparator");
   AddItem(m, "GameMenuThread", "高速処理", "", false);
   AddItem(m, "GameMenuLoad", "負荷表示", "", false);
-  for (QAction* a : m->actions()) {
-    if (!a->isSeparator() && !a->menu()) a->setCheckable(true);
-  }
+  // Only the items that ever carry a check mark are checkable: Qt flips the
+  // mark of a checkable item when it is chosen, and nothing would clear it
+  // again on "開始" or "操作キーの設定...".
+  for (const char* name : {"GameMenuEasy", "GameMenuOpening", "GameMenuThread", "GameMenuLoad"})
+    FindItem(name)->setCheckable(true);
   for (QAction* a : sound->actions()) a->setCheckable(true);
 }
 

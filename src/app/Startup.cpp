@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 
 #include "app/Appl.h"
@@ -16,6 +18,7 @@
 #include "app/Menu.h"
 #include "assets/Sounds.h"
 #include "dialogs/Dialogs.h"
+#include "platform/Error.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {
@@ -63,6 +66,17 @@ void RemoveSignalHandlers() {
   }
 }
 
+// exit() called from elsewhere (Qt's X11 layer calls it when the connection to
+// the X server breaks) runs this before the static objects above go: the
+// choices made so far are saved, and no window is torn down on a display
+// that is gone; the process's end takes them.
+void OnExit() {
+  if (!theAppl) return;  // the normal end saved and released everything
+  SaveOnUnexpectedExit(true);
+  (void)theMainWindow.release();
+  (void)theAppl.release();
+}
+
 }  // namespace
 
 Appl* TheAppl() { return theAppl.get(); }
@@ -71,7 +85,8 @@ MainWindow* TheMainWindow() { return theMainWindow.get(); }
 void _NewAppInstance() {
   theAppl = std::make_unique<Appl>();
   theAppl->Constructor();
-  Menu::Instance();
+  // The application's menu bar, shown by every window that has one.
+  SetSharedMenuBar(Menu::Instance());
   SetApp(theAppl.get());
 }
 
@@ -120,8 +135,16 @@ void FinishApplication() {
   if (theAppl) theAppl->Event_Close();
 }
 
+void SaveOnUnexpectedExit(bool withRecords) {
+  if (finished || !theAppl) return;
+  finished = true;
+  if (withRecords && theMainWindow && !theMainWindow->IsClosed()) theMainWindow->Event_Close();
+  theAppl->Event_Close();
+}
+
 void ReleaseApplication() {
   theMainWindow.reset();
+  SetSharedMenuBar(nullptr);
   Menu::ReleaseInstance();
   SetApp(nullptr);
   theAppl.reset();
@@ -130,6 +153,15 @@ void ReleaseApplication() {
 
 int RunApplication(QApplication& app) {
   platform::InstallQtPlatform(app);
+  // A fatal error ends the process at once; what the player chose is saved
+  // first (the records are left: the failure may lie in the game's state).
+  platform::SetFatalErrorHandler([](const std::string& what) {
+    SaveOnUnexpectedExit(false);
+    if (!QApplication::topLevelWidgets().isEmpty())
+      QMessageBox::critical(nullptr, QStringLiteral("Skerrivan"), QString::fromStdString(what));
+  });
+  static const bool exitHookInstalled = std::atexit(OnExit) == 0;
+  (void)exitHookInstalled;
   // First, so that a signal during the start-up waits for the event loop
   // and then takes the quit path like any other.
   InstallSignalHandlers(app);

@@ -27,5 +27,12 @@ void QuitApplication();
 
 // The window's close path (once) and the save of the preferences (once).
 void FinishApplication();
+
+// Another way out than the close path (a fatal error, or exit() called from
+// elsewhere, as when the X connection breaks): the preference string as it
+// stands still reaches the file, once. withRecords first writes the area
+// records back (only where the game's state can still be trusted).
+void SaveOnUnexpectedExit(bool withRecords);
+
 // Releases the window, the menu bar and the application object.
 void ReleaseApplication();

@@ -27,6 +27,8 @@ void ShowHelpWindow() {
   help->activateWindow();
 }
 
+void SetSharedMenuBar(QMenuBar* bar) { HelpWindow::SetSharedMenuBar(bar); }
+
 void HelpWindowEnableMenuItems(QAction* fileClose) {
   if (!fileClose) return;
   HelpWindow::SetFileCloseItem(fileClose);

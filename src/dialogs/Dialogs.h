@@ -3,12 +3,19 @@
 #include <functional>
 
 class QAction;
+class QMenuBar;
 
 // The about box, shown modally (the open one if there is one, else a new one).
 void ShowAboutWindow();
 
 // The help window, shown not modally; one at a time.
 void ShowHelpWindow();
+
+// The program's one menu bar. A menu bar here belongs to a window, so the
+// help window shows a bar of its own holding this bar's very menus and items
+// (the same enabling pass and handlers): a menu chosen there acts while the
+// help window stays in front. Null: the help window has no bar.
+void SetSharedMenuBar(QMenuBar* bar);
 
 // The menu-enabling pass of the shell calls this with the File menu's
 // "FileClose" item: the help window enables it while it is the front window.

@@ -3,17 +3,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "dialogs/HelpTexts.h"
 
 namespace {
 HelpWindow* g_open = nullptr;
 QPointer<QAction> g_fileClose;
+QPointer<QMenuBar> g_sharedBar;
 
 struct HelpTab {
   const char* const* title;
@@ -56,13 +59,29 @@ HelpWindow::HelpWindow(QWidget* parent)
                           Qt::WindowMinimizeButtonHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("Skerrivanの説明"));
-  setFixedSize(400, 370);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-  setAutoFillBackground(true);
 
-  tabPanel_ = new QTabWidget(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  // The window is as large as the bar and the client area: it cannot be resized.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  if (g_sharedBar) {
+    // The same menus, not copies: the program's enabling pass and handlers
+    // serve this bar as they serve the game window's.
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName("HelpMenuBar");
+    for (QAction* a : g_sharedBar->actions()) menuBar_->addAction(a);
+    layout->setMenuBar(menuBar_);
+  }
+  client_ = new QWidget(this);
+  client_->setFixedSize(400, 370);
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  client_->setPalette(pal);
+  client_->setAutoFillBackground(true);
+  layout->addWidget(client_);
+
+  tabPanel_ = new QTabWidget(client_);
   tabPanel_->setGeometry(0, 1, 400, 369);
   QFont tabFont = tabPanel_->font();
   tabFont.setPixelSize(9);
@@ -96,6 +115,8 @@ void HelpWindow::Event_EnableMenuItems(QAction* fileClose) {
 }
 
 void HelpWindow::SetFileCloseItem(QAction* fileClose) { g_fileClose = fileClose; }
+
+void HelpWindow::SetSharedMenuBar(QMenuBar* bar) { g_sharedBar = bar; }
 
 void HelpWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);

@@ -91,6 +91,22 @@ TEST(Appl, PrefsDataFileTypeIsRegisteredOnce) {
 
 namespace {
 
+TEST(Appl, AnUnexpectedExitStillSavesTheChoicesOnce) {
+  AppHarness h;
+  h.Start();
+  h.RunToTitle();
+  h.Item("GameMenuLoad")->trigger();  // position 3 becomes "1"
+  SaveOnUnexpectedExit(false);
+  ASSERT_TRUE(h.PreferenceFileExists()) << "a fatal error or exit() lost the choices";
+  const std::string saved = h.ReadPreferenceFile();
+  EXPECT_EQ(saved.size(), 113u);
+  EXPECT_EQ(saved.substr(2 + 2, 1), "1") << "the load display chosen before the failure";
+  h.Item("GameMenuOpening")->trigger();
+  SaveOnUnexpectedExit(false);
+  EXPECT_EQ(h.ReadPreferenceFile(), saved) << "saved once: a second way out writes nothing";
+  h.Finish();
+}
+
 TEST(Appl, FileCloseClosesTheHelpWindowWhileItIsInFront) {
   AppHarness h;
   h.Start();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/GameObjFighter.h"
 #include "engine/GameSelector.h"
 #include "platform/Sound.h"
+#include "platform/qt/QtPlatform.h"
 #include "support/ApplPreferences.h"
 
 namespace {
@@ -163,6 +166,62 @@ TEST(MainWindow, ArrowsReachTheFieldThroughRealKeyEvents) {
   h.Tick();
   EXPECT_FALSE(h.Window().TheGameField().IsSelectorReady());
   EXPECT_TRUE(h.Window().TheGameField().IsGameReady());
+}
+
+TEST(MainWindow, CtrlLettersAreShortcutsNotTypedKeys) {
+  // Ctrl+C (the disabled copy item) types character 3 and Ctrl+M character
+  // 13: neither may pass for Enter or Return and start a game.
+  AppHarness h;
+  h.Start();
+  h.RunToSelector();
+  for (const auto& [key, text] : {std::pair{Qt::Key_C, "\x03"}, std::pair{Qt::Key_M, "\r"}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString::fromLatin1(text));
+    QApplication::sendEvent(&h.Window(), &press);
+    EXPECT_FALSE(h.Window().TheGameField().IsStartRequested()) << "Ctrl with key " << key;
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, QString::fromLatin1("\x03"));
+  QApplication::sendEvent(&h.Window(), &enter);
+  EXPECT_TRUE(h.Window().TheGameField().IsStartRequested()) << "the Enter key itself still confirms";
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QObject* target) { target->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+QWidget* CanvasWidgetOf(MainWindow& w, const OffscreenCanvas& canvas) {
+  for (QWidget* child : w.findChildren<QWidget*>()) {
+    auto* c = dynamic_cast<platform::CanvasWidget*>(child);
+    if (c && &c->Control() == &canvas) return c;
+  }
+  return nullptr;
+}
+
+TEST(MainWindow, TickDrawsWhatTheStepChangedAtOnceAndNothingElse) {
+  AppHarness h;
+  h.Start();
+  h.FireStartupDelay();
+  h.Window().TheGameLoad().SetEnable(true);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.Window()));
+  QCoreApplication::processEvents();  // everything drawn once
+  QWidget* gauge = CanvasWidgetOf(h.Window(), h.Window().TheGameLoad());
+  QWidget* score = CanvasWidgetOf(h.Window(), h.Window().TheGameScore());
+  ASSERT_TRUE(gauge && score);
+  PaintCounter gaugePaints(gauge);
+  PaintCounter scorePaints(score);
+  PaintCounter barPaints(h.Window().menuBar());
+  h.Tick(40);  // no event loop runs: the tick itself must bring the gauge's new line to the screen
+  EXPECT_GE(gaugePaints.paints, 1) << "the gauge changed in the step and is drawn within the tick";
+  EXPECT_EQ(scorePaints.paints, 0) << "the unchanged score box is not drawn again";
+  EXPECT_EQ(barPaints.paints, 0) << "the menu bar is not drawn again at every step";
 }
 
 TEST(MainWindow, DigitsStayDigitsNotArrows) {

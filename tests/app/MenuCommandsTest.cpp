@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,24 @@ TEST(MenuCommands, StartFromTheMenuOnTheSelectorPage) {
   h.RunToSelector();
   h.Item("GameMenuStart")->trigger();
   EXPECT_TRUE(h.Window().TheGameField().IsStartRequested());
+}
+
+TEST(MenuCommands, OnlyItemsThatCarryAMarkCanBeChecked) {
+  // A checkable item flips its own mark when chosen; on an item that the
+  // enabling pass never marks, that mark would stay.
+  AppHarness h;
+  h.Start();
+  const std::vector<std::string> marked = {"GameMenuEasy", "GameMenuOpening", "GameMenuThread",
+                                           "GameMenuLoad", "GameMenuSoundVol"};
+  for (QAction* a : h.Bar().AllItems()) {
+    const std::string name = a->objectName().toStdString();
+    const bool expected = std::find(marked.begin(), marked.end(), name) != marked.end();
+    EXPECT_EQ(a->isCheckable(), expected) << name;
+  }
+  h.RunToSelector();
+  h.Item("GameMenuStart")->trigger();
+  ASSERT_TRUE(h.Window().TheGameField().IsStartRequested());
+  EXPECT_FALSE(h.Item("GameMenuStart")->isChecked()) << "開始 shows no check mark after it was chosen";
 }
 
 TEST(MenuCommands, EasyModeCyclesWithTheOptionKey) {

@@ -162,4 +162,24 @@ for signal in TERM INT HUP; do
   content="$(cat "$prefs")"
   [ "${#content}" -eq 113 ] || fail "SIG$signal: the preference file holds ${#content} bytes"
 done
+# The X server going away ends the program from inside the window layer
+# (exit): it must not crash on the way, and a first run's string is saved.
+rm -rf "$work/config"
+mkdir -p "$work/config"
+XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+  "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+wait_for 20 find_window || fail "no window for the lost-display run"
+wait_for 20 painted_again || fail "the window of the lost-display run was never painted"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=""
+wait_for 15 exited || fail "the program outlived its X server"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -lt 128 ] || fail "the program crashed when its X server went away (status $status)"
+[ -f "$prefs" ] || fail "lost display: no preference file was written"
+content="$(cat "$prefs")"
+[ "${#content}" -eq 113 ] || fail "lost display: the preference file holds ${#content} bytes"
 echo "PASS"

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -27,7 +29,10 @@ HelpWindow* OpenHelp() {
 
 class HelpWindowTest : public testing::Test {
  protected:
-  void TearDown() override { CloseHelp(); }
+  void TearDown() override {
+    CloseHelp();
+    SetSharedMenuBar(nullptr);
+  }
 };
 }  // namespace
 
@@ -158,4 +163,37 @@ TEST_F(HelpWindowTest, TheCloseItemFollowsTheHelpWindowBetweenMenuPasses) {
   h->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(fileClose.isEnabled()) << "closed";
+}
+
+TEST_F(HelpWindowTest, ShowsTheSharedMenusAboveItsClientArea) {
+  QMenuBar shared;
+  QMenu* file = shared.addMenu(QString::fromUtf8("ファイル"));
+  QAction* fileClose = file->addAction(QString::fromUtf8("閉じる"));
+  SetSharedMenuBar(&shared);
+  HelpWindow* h = OpenHelp();
+  ASSERT_TRUE(h);
+  ASSERT_TRUE(h->MenuBar());
+  EXPECT_EQ(h->MenuBar()->actions(), shared.actions()) << "the very menus of the shared bar";
+  EXPECT_EQ(h->MenuBar()->actions().at(0)->menu()->actions().at(0), fileClose);
+  EXPECT_EQ(h->ClientArea()->size(), QSize(400, 370));
+  EXPECT_EQ(h->size(), QSize(400, 370 + h->MenuBar()->height())) << "the window grows by the bar";
+  EXPECT_EQ(h->minimumSize(), h->maximumSize()) << "still fixed";
+  EXPECT_TRUE(h->ClientArea()->isAncestorOf(h->TabPanel1()));
+}
+
+TEST_F(HelpWindowTest, ACloseItemDeletedBeforeTheWindowIsNeverTouched) {
+  // The menu bar goes before the help window at the end of a run.
+  auto* fileClose = new QAction(QString::fromUtf8("閉じる"));
+  HelpWindowEnableMenuItems(fileClose);
+  HelpWindow* h = OpenHelp();
+  ASSERT_TRUE(h);
+  ASSERT_TRUE(fileClose->isEnabled());
+  delete fileClose;
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));  // the help window's activation change
+  h->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // its destructor
+  EXPECT_EQ(HelpWindow::Instance(), nullptr);
 }
