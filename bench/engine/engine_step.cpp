@@ -3,13 +3,12 @@
 // A replaced operator new counts the heap allocations made inside the steps.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "assets/ObjPicturesModule.h"
+#include "common/CountingNew.h"
 #include "engine/GameExplosions.h"
 #include "engine/GameField.h"
 #include "engine/GameObjBeam.h"
@@ -22,20 +21,6 @@
 #include "engine/ScenarioRegistry.h"
 #include "support/App.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -138,9 +123,9 @@ void BM_FullLoadStepAndPaint(benchmark::State& state) {
     state.PauseTiming();
     load.TopUp();
     state.ResumeTiming();
-    const long long before = gAllocations.load(std::memory_order_relaxed);
+    const long long before = counting_new::Count();
     f.GameStep();
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += counting_new::Count() - before;
     ++steps;
   }
   state.counters["steps"] = static_cast<double>(steps);

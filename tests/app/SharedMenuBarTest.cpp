@@ -20,7 +20,9 @@ HelpWindow* OpenHelpInFront() {
   LetClosedWindowsGo();  // a help window closed by an earlier test
   ShowHelpWindow();
   HelpWindow* help = HelpWindow::Instance();
-  if (help) EXPECT_TRUE(QTest::qWaitForWindowActive(help)) << "the help window never came to the front";
+  if (help) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help)) << "the help window never came to the front";
+  }
   return help;
 }
 

@@ -1,47 +1,28 @@
 // A game whose scenario sets up no stage allocates nothing in any of its
 // steps: every picture the field paints is read and converted before the first
 // step, the sheets when their objects are set up, the dimming mask with the
-// off-screen picture. This program's operator new counts while a step runs;
-// it is a program of its own so that the other engine tests keep the
+// off-screen picture. Allocations are counted around each step; this is a
+// program of its own so that the other engine tests keep the
 // sanitizers' own new/delete checks.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "common/CountingNew.h"
 #include "engine/GameScenario.h"
 #include "engine/Replay.h"
 #include "engine/ScenarioRegistry.h"
 #include "support/App.h"
 
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 // Runs one step with the counter on; answers whether it allocated.
 bool StepAllocates(HeadlessField& run) {
-  const long long before = gAllocations.load();
-  gCounting = true;
+  const long long before = counting_new::Count();
   run.Step();
-  gCounting = false;
-  return gAllocations.load() != before;
+  return counting_new::Count() != before;
 }
 
 TEST(FieldAllocation, NoStepFromTheStartUpWaitThroughAGameWithoutStagesToTheSelectorAllocates) {
