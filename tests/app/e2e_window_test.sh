@@ -61,9 +61,21 @@ mkdir -p "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 prefs="$work/config/Skerrivanの設定"
 
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
-  "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
+# Starts the game with an empty config folder of its own; sets game_pid.
+launch_fresh() {
+  rm -rf "$work/config"
+  mkdir -p "$work/config"
+  XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+    "$game" >"$work/game.log" 2>&1 &
+  game_pid=$!
+}
+# A first run's whole string was saved: "00" + 111 characters. $1 names the run.
+check_saved() {
+  [ -f "$prefs" ] || fail "$1: no preference file was written"
+  content="$(cat "$prefs")"
+  [ "${#content}" -eq 113 ] || fail "$1: the preference file holds ${#content} bytes, not 113: $content"
+}
+launch_fresh
 
 find_window() {
   window="$(xdotool search --onlyvisible --name '^Skerrivan$' 2>/dev/null | head -n 1)"
@@ -133,9 +145,7 @@ status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
-[ -f "$prefs" ] || fail "no preference file was written"
-content="$(cat "$prefs")"
-[ "${#content}" -eq 113 ] || fail "the preference file holds ${#content} bytes, not 113: $content"
+check_saved "quit"
 # Header, options of a first run, the default keys and an area block of digits.
 [[ "$content" =~ ^00130121\*\*\*\*123124125126056053000000000000[0-9]{71}$ ]] ||
   fail "unexpected preference layout: $content"
@@ -144,11 +154,7 @@ echo "quit path saved $content"
 # SIGTERM, SIGINT and SIGHUP take the same close path: a first run ends with its
 # completed string saved.
 for signal in TERM INT HUP; do
-  rm -rf "$work/config"
-  mkdir -p "$work/config"
-  XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
-    "$game" >"$work/game.log" 2>&1 &
-  game_pid=$!
+  launch_fresh
   wait_for 20 find_window || fail "no window for the SIG$signal run"
   painted_again() { shot again && [ "$(region_max again 270x20+50+300)" != "0" ]; }
   wait_for 20 painted_again || fail "the window of the SIG$signal run was never painted"
@@ -158,17 +164,11 @@ for signal in TERM INT HUP; do
   status=$?
   game_pid=""
   [ "$status" -eq 0 ] || fail "after SIG$signal the program ended with status $status"
-  [ -f "$prefs" ] || fail "SIG$signal: no preference file was written"
-  content="$(cat "$prefs")"
-  [ "${#content}" -eq 113 ] || fail "SIG$signal: the preference file holds ${#content} bytes"
+  check_saved "SIG$signal"
 done
 # The X server going away ends the program from inside the window layer
 # (exit): it must not crash on the way, and a first run's string is saved.
-rm -rf "$work/config"
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
-  "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
+launch_fresh
 wait_for 20 find_window || fail "no window for the lost-display run"
 wait_for 20 painted_again || fail "the window of the lost-display run was never painted"
 kill "$xvfb_pid"
@@ -179,7 +179,5 @@ wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -lt 128 ] || fail "the program crashed when its X server went away (status $status)"
-[ -f "$prefs" ] || fail "lost display: no preference file was written"
-content="$(cat "$prefs")"
-[ "${#content}" -eq 113 ] || fail "lost display: the preference file holds ${#content} bytes"
+check_saved "lost display"
 echo "PASS"
