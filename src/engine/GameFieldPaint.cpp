@@ -31,7 +31,7 @@ void GameField::OffscreenCreated() {
   mg.FillRect(0, 0, mask.Width(), mask.Height());
   // The masked drawing source is built now: the mask is first drawn during
   // play, at the end of a game.
-  PrepareForDrawing(ItsFadeMask);
+  if (ItsFadeMask) ItsFadeMask->PrepareForDrawing();
 }
 
 void GameField::PreparePictures() {
@@ -41,7 +41,7 @@ void GameField::PreparePictures() {
   for (const PicturePtr& p : {TitlePict(), LoadingPict(), Guide1Pict(), StoryPict(), DifficultyPict(),
                               Guide2Pict(), GoPict(), CompletedPict(), FadeMessagePict(), AreaMenuPict(),
                               AreaIndexPict(), AreaClearPict(), AreaUpPict(), DigitFPict()}) {
-    PrepareForDrawing(p);
+    if (p) p->PrepareForDrawing();
   }
 }
 

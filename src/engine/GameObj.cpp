@@ -68,7 +68,7 @@ void GameObj::SetSourcePict(const PicturePtr& p) {
   ItsSourcePict = p;
   ItsSourceGraphics = &p->GraphicsContext();
   ItsSourceRGB = &static_cast<const Picture&>(*p).Image();
-  PrepareForDrawing(p);  // set-up, not the first step that draws the object, converts the sheet
+  if (p) p->PrepareForDrawing();  // set-up, not the first step that draws the object, converts the sheet
 }
 
 double GameObj::GetDistance2(GameObj* other) {

@@ -10,15 +10,6 @@ class GameField;
 class GameExplosion;
 using GameExplosionPtr = std::shared_ptr<GameExplosion>;
 
-// Builds a picture's drawing source (see-through white, mask) ahead of its
-// first draw, so that no step of play pays for that conversion or allocates
-// for it. Nothing happens for a missing picture.
-inline void PrepareForDrawing(const PicturePtr& p) {
-  if (!p) return;
-  p->DrawSource();
-  p->SourceAlphaIsBinary();
-}
-
 // Status codes of ItsStatus: 0 ready, above 0 active (subclasses use further
 // positive values), -1 dead.
 inline constexpr int kObjReady = 0;

@@ -46,7 +46,7 @@ void GameObjFighter::ObjSetup() {
   // The platform's arrow keys, Shift to fire, Escape as the stored sixth.
   ItsKeyCodeTable = {123, 124, 125, 126, 56, 53};
   ItsKeyScanner = std::make_unique<KeyScanner>();
-  PrepareForDrawing(ShieldPicture);  // the ring's first draw comes during play
+  if (ShieldPicture) ShieldPicture->PrepareForDrawing();  // the ring's first draw comes during play
 }
 
 void GameObjFighter::ObjReset() {

@@ -59,6 +59,12 @@ class Picture {
   // Whether every pixel of DrawSource covers fully or not at all (no blending
   // needed), as for a sprite sheet with transparent white. Checked once per change.
   bool SourceAlphaIsBinary() const;
+  // Builds both of the above now, ahead of the first draw, so that the draw
+  // (a step of play) neither converts nor allocates.
+  void PrepareForDrawing() const {
+    DrawSource();
+    SourceAlphaIsBinary();
+  }
 
   // Bumped whenever the pixels, the flag or the mask change.
   void Touch() { ++revision_; }
