@@ -11,6 +11,7 @@
 
 #include "app/Menu.h"
 #include "app/PreferenceString.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameSelector.h"
 #include "platform/qt/QtPlatform.h"
@@ -162,12 +163,12 @@ void MainWindow::TheGamePanel_Created() { TheGamePanel().CreateOffscreen(8, true
 void MainWindow::TheGameLoad_Created() { TheGameLoad().CreateOffscreen(8, true); }
 void MainWindow::TheGameScore_Created() { TheGameScore().CreateOffscreen(8, true); }
 
-void MainWindow::TheKeyDispatcher_EnterKey() { TheGameField().GameCommand(30); }
-void MainWindow::TheKeyDispatcher_ReturnKey() { TheGameField().GameCommand(30); }
-void MainWindow::TheKeyDispatcher_ArrowLeft() { TheGameField().GameCommand(13); }
-void MainWindow::TheKeyDispatcher_ArrowDown() { TheGameField().GameCommand(12); }
-void MainWindow::TheKeyDispatcher_ArrowRight() { TheGameField().GameCommand(11); }
-void MainWindow::TheKeyDispatcher_ArrowUp() { TheGameField().GameCommand(10); }
+void MainWindow::TheKeyDispatcher_EnterKey() { TheGameField().GameCommand(GameCommandCode::kConfirm); }
+void MainWindow::TheKeyDispatcher_ReturnKey() { TheGameField().GameCommand(GameCommandCode::kConfirm); }
+void MainWindow::TheKeyDispatcher_ArrowLeft() { TheGameField().GameCommand(GameCommandCode::kLeft); }
+void MainWindow::TheKeyDispatcher_ArrowDown() { TheGameField().GameCommand(GameCommandCode::kDown); }
+void MainWindow::TheKeyDispatcher_ArrowRight() { TheGameField().GameCommand(GameCommandCode::kRight); }
+void MainWindow::TheKeyDispatcher_ArrowUp() { TheGameField().GameCommand(GameCommandCode::kUp); }
 
 void MainWindow::StartupDelay_Action() {
   StartupDelay().SetMode(TimerControl::ModeOff);
@@ -233,7 +234,7 @@ bool MainWindow::Event_KeyDown(const std::string& key) {
   if (upper == "T") {
     TheGameField().GameStart();
   } else if (upper == "!") {
-    TheGameField().GameCommand(20);
+    TheGameField().GameCommand(GameCommandCode::kTestArea);
   } else if (upper == "?") {
     App()->ItsDebugSoundPlayer->SetEnable(true);
   } else if (upper.size() == 1 && upper[0] >= '0' && upper[0] <= '9') {

@@ -4,6 +4,7 @@
 
 #include "assets/GameSoundsModule.h"
 #include "assets/Sounds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameField.h"
 #include "engine/GameObjBase.h"
@@ -215,23 +216,23 @@ void GameField::GameCommand(int code) {
   if (GamePhase != 1) return;
   switch (GameSubPhase) {
     case 0:
-      if (code == 11) {
+      if (code == GameCommandCode::kRight) {
         App()->ItsSoundPlayer->Play(SelectSnd());
         TitleLogoPosition = kLogoTop;
         GameSubPhase = 2;
       }
       break;
     case 1:
-      if (code == 11) {
+      if (code == GameCommandCode::kRight) {
         App()->ItsSoundPlayer->Play(SelectSnd());
         GameSubPhase = 2;
       }
       break;
     case 2:
-      if (code == 13) {
+      if (code == GameCommandCode::kLeft) {
         App()->ItsSoundPlayer->Play(SelectSnd());
         GameSubPhase = 1;
-      } else if (code == 30) {
+      } else if (code == GameCommandCode::kConfirm) {
         App()->ItsSoundPlayer->Play(SelectSnd());
         GameStart();
       } else {

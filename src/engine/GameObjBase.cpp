@@ -5,6 +5,7 @@
 
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameScenario.h"
@@ -207,15 +208,15 @@ void GameObjBase::ObjStep() {
     case kLeavingOver:
       break;
     case kEndingEnd:
-      Finish(1, true);
+      Finish(EndStatusCode::kGameEnd, true);
       break;
     case kEndingOver:
       ItsGameField->ScoreReset();
-      Finish(2, false);
+      Finish(EndStatusCode::kGameOver, false);
       break;
     case kEndingClear:
       ItsGameField->ScoreIncrese(RepairRemain * 500);
-      Finish(3, true);
+      Finish(EndStatusCode::kGameClear, true);
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 
 #include "assets/Pictures.h"
 #include "assets/Sounds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "engine/ScenarioRegistry.h"
 #include "support/App.h"
@@ -17,11 +18,6 @@ constexpr int kLabelWidth = 50;
 constexpr int kMarkSize = 15;
 constexpr int kStatusRunning = 1;
 constexpr int kStatusKeyTaken = 2;
-constexpr int kEndGameEnd = 1;
-constexpr int kEndGameClear = 3;
-constexpr int kCommandTestArea = 20;
-constexpr int kCommandUp = 10;
-constexpr int kCommandDown = 12;
 }  // namespace
 
 GameSelector::GameSelector(GameField* field, const PicturePtr& picture) : ItsPicture(picture) {
@@ -76,13 +72,13 @@ void GameSelector::DrawSelector() {
 void GameSelector::GameSelectCommand(int code) {
   bool accepted = false;
   int next = CurrentScenario;
-  if (code == kCommandTestArea) {
+  if (code == GameCommandCode::kTestArea) {
     accepted = true;
     next = 0;
-  } else if (code == kCommandUp) {
+  } else if (code == GameCommandCode::kUp) {
     accepted = CurrentScenario > 1;
     next = CurrentScenario - 1;
-  } else if (code == kCommandDown) {
+  } else if (code == GameCommandCode::kDown) {
     accepted = CurrentScenario < ItsScenarioLimit;
     next = CurrentScenario + 1;
   } else {
@@ -104,7 +100,7 @@ bool GameSelector::GameEnd(int score, int endStatus, int level) {
       RecordUpIndex = CurrentScenario;
     }
   };
-  if (endStatus == kEndGameEnd) {
+  if (endStatus == EndStatusCode::kGameEnd) {
     takeRecord();
     // Kept: level 0 opens no area.
     if (level > 0 && CurrentScenario > 0 && CurrentScenario < ValidScenario &&
@@ -112,7 +108,7 @@ bool GameSelector::GameEnd(int score, int endStatus, int level) {
       ItsScenarioLimit = CurrentScenario + 1;
       changed = true;
     }
-  } else if (endStatus == kEndGameClear) {
+  } else if (endStatus == EndStatusCode::kGameClear) {
     takeRecord();
     const int mark = std::min(level + 7, 9);
     if (ItsClearArrey[CurrentScenario] < mark) {

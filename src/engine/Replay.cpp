@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/GameCodes.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameObjBase.h"
 #include "engine/GameObjBeam.h"
@@ -131,7 +132,7 @@ ReplayResult RunReplay(const ReplayScript& script) {
   if (!run.StepUntil([&] { return field.IsGameReady(); }, script.maxSteps)) return result;
   field.SetDifficultyLevel(script.difficulty);
   if (script.area >= 0) {
-    field.GameCommand(11);  // straight to the selector page
+    field.GameCommand(GameCommandCode::kRight);  // straight to the selector page
     field.GameCommand(script.area);
   }
   field.GameStart();
