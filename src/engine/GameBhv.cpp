@@ -16,9 +16,9 @@ GameAction::GameAction(int type, double x, double y, double endDistance, int tim
       ItsTargetY(y),
       ItsEndCondition2(endDistance * endDistance),
       ItsTimeLimit(timeLimit),
-      Pi8(std::acos(0.0) / 8.0),
+      Pi8(kPi8),
       ItsObjFighter(field != nullptr ? field->RefObjFighter() : nullptr) {
-  if (ItsTargetType == 0) {
+  if (ItsTargetType == kFixed) {
     ValidTargetX = ToInt(x);
     ValidTargetY = ToInt(y);
     IsTargetAvail = true;
@@ -37,7 +37,7 @@ void GameAction::ActionStep() {
 void GameAction::ActionReset() { StepCounter = 0; }
 
 void GameAction::FindTarget() {
-  if (std::abs(ItsTargetType) != 1) return;
+  if (ItsTargetType != kApproach && ItsTargetType != kFlee) return;
   if (ItsObjFighter != nullptr && ItsObjFighter->IsFighterVisible()) {
     ValidTargetX = ToInt(ItsObjFighter->RefCenterX() + ItsTargetX);
     ValidTargetY = ToInt(ItsObjFighter->RefCenterY() + ItsTargetY);
@@ -51,15 +51,9 @@ int GameAction::TestDirection(double x, double y) {
   if (!IsTargetAvail) return 0;
   const double dx = static_cast<double>(ValidTargetX) - x;
   const double dy = static_cast<double>(ValidTargetY) - y;
-  int d;
-  if (dx == 0.0) {
-    d = dy < 0.0 ? 0 : 16;
-  } else if (dy == 0.0) {
-    d = dx > 0.0 ? 8 : 24;
-  } else {
-    d = static_cast<int>(std::floor(std::atan2(dx, -dy) / Pi8 + 32.5)) % 32;
-  }
-  if (ItsTargetType < 0) d = (d + 16) % 32;
+  // Kept: standing on the target itself heads down (16), not up.
+  int d = (dx == 0.0 && dy == 0.0) ? 16 : DirectionOf(dx, dy);
+  if (ItsTargetType == kFlee) d = (d + 16) % 32;
   return d;
 }
 
@@ -70,13 +64,13 @@ bool GameAction::TestCondition(int x, int y) {
   const double ex = static_cast<double>(ValidTargetX - x);
   const double ey = static_cast<double>(ValidTargetY - y);
   const double s = ex * ex + ey * ey;
-  return ItsTargetType >= 0 ? s <= ItsEndCondition2 : s >= ItsEndCondition2;
+  return ItsTargetType != kFlee ? s <= ItsEndCondition2 : s >= ItsEndCondition2;
 }
 
 void GameAction::SetOffset(double x, double y) {
   ItsOffsetX = x;
   ItsOffsetY = y;
-  if (ItsTargetType == 0) {
+  if (ItsTargetType == kFixed) {
     ValidTargetX = ToInt(ItsTargetX + x);
     ValidTargetY = ToInt(ItsTargetY + y);
   }

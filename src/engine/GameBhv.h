@@ -48,10 +48,15 @@ class GameAction {
   int ValidTargetY = 0;
 };
 
+// What a waypoint action aims at: a fixed point relative to the placement
+// offset, or a point relative to the fighter's centre, approached or fled.
+// The values are the design's target types.
+enum GameActionType : int { kFlee = -1, kFixed = 0, kApproach = 1 };
+
 // One row of a behaviour table (see GameBhvRow).
 struct GameActionRow {
   static constexpr int kUnused = 99;
-  int type = kUnused;  // 0 fixed, 1 approach, -1 flee; kUnused past the last action
+  int type = kUnused;  // a GameActionType; kUnused past the last action
   int x = 0;
   int y = 0;
   int endDistance = 0;
@@ -59,9 +64,10 @@ struct GameActionRow {
 };
 
 // A behaviour written as data: start point, initial direction, bonus, up to
-// eight actions in index order and at most one link. A variant fills its
-// list from its row with LoadSequence and sets the bonus with LoadScore:
-//   constexpr GameBhvRow kDown{.initialSpeedD = 16, .actions = {{{.type = 0, .y = 110, .endDistance = 10}}}};
+// eight actions in index order and at most one link. End distances are in
+// pixels (the action squares them). A variant is its row and one line:
+//   inline constexpr GameBhvRow kDown{.initialSpeedD = 16, .actions = {{{kFixed, 0, 110, 10}}}};
+//   class GameBhvDown : public GameBhvOf<kDown> {};
 struct GameBhvRow {
   static constexpr int kMaxActions = 8;
   double initialPosX = 0.0;
@@ -133,3 +139,15 @@ class GameBhv {
 };
 
 using GameBhvPtr = std::shared_ptr<GameBhv>;
+
+// A behaviour variant made from its table row: SequenceSetup loads the row,
+// BhvReset its bonus. A variant that needs more overrides only that hook.
+template <const GameBhvRow& Row>
+class GameBhvOf : public GameBhv {
+ public:
+  static constexpr const GameBhvRow& kRow = Row;
+
+ protected:
+  void SequenceSetup() override { LoadSequence(Row); }
+  void BhvReset() override { LoadScore(Row); }
+};

@@ -1,6 +1,7 @@
 #include "engine/GameExplosions.h"
 
 #include <iterator>
+#include <memory>
 
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
@@ -53,3 +54,25 @@ SKR_EXPLOSION_SETUP(GameExplosionBoss3, kBoss3)
 SKR_EXPLOSION_SETUP(GameExplosion16g, k16g)
 
 #undef SKR_EXPLOSION_SETUP
+
+GameExplosionPtr MakeExplosion(GameExplosionKind kind) {
+  switch (kind) {
+    case GameExplosionKind::k16:
+      return std::make_shared<GameExplosion16>();
+    case GameExplosionKind::k32:
+      return std::make_shared<GameExplosion32>();
+    case GameExplosionKind::k48:
+      return std::make_shared<GameExplosion48>();
+    case GameExplosionKind::k64:
+      return std::make_shared<GameExplosion64>();
+    case GameExplosionKind::kFighter:
+      return std::make_shared<GameExplosionFighter>();
+    case GameExplosionKind::kWall:
+      return std::make_shared<GameExplosionWall>();
+    case GameExplosionKind::kBoss3:
+      return std::make_shared<GameExplosionBoss3>();
+    case GameExplosionKind::k16g:
+      return std::make_shared<GameExplosion16g>();
+  }
+  return std::make_shared<GameExplosion16>();
+}

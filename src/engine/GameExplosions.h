@@ -1,6 +1,12 @@
 #pragma once
 #include "engine/GameExplosion.h"
 
+// The explosion a kind's table row names; MakeExplosion makes a new one of
+// the matching variant below.
+enum class GameExplosionKind { k16, k32, k48, k64, kFighter, kWall, kBoss3, k16g };
+
+GameExplosionPtr MakeExplosion(GameExplosionKind kind);
+
 // The explosion variants: each only picks its sheet, cell and sound, from
 // one row of the table in GameExplosions.cpp.
 

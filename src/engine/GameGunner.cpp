@@ -8,11 +8,6 @@
 #include "engine/Numeric.h"
 #include "platform/Random.h"
 
-namespace {
-// One compass step, computed afresh each time as the gun always has.
-double Pi8() { return std::acos(0.0) / 8.0; }
-}  // namespace
-
 void GameGunner::GameSetup(GameField* field) {
   ItsGameField = field;
   ItsObjFighter = field->RefObjFighter();
@@ -20,7 +15,7 @@ void GameGunner::GameSetup(GameField* field) {
   GameReset();
 }
 
-bool GameGunner::FireDirection(int d) { return FireShell(d * Pi8()); }
+bool GameGunner::FireDirection(int d) { return FireShell(d * kPi8); }
 
 bool GameGunner::FireAim(int k) {
   if (ItsObjFighter == nullptr || !ItsObjFighter->IsFighterVisible()) return FireRandom();
@@ -28,11 +23,11 @@ bool GameGunner::FireAim(int k) {
   const double dy = ItsObjFighter->RefCenterY() - CurrentPosY;
   double angle;
   if (dx == 0.0) {
-    angle = dy < 0.0 ? k * Pi8() : (k + 16) * Pi8();
+    angle = dy < 0.0 ? k * kPi8 : (k + 16) * kPi8;
   } else if (dy == 0.0) {
-    angle = dx > 0.0 ? (k + 8) * Pi8() : (k + 24) * Pi8();
+    angle = dx > 0.0 ? (k + 8) * kPi8 : (k + 24) * kPi8;
   } else {
-    angle = std::atan2(dx, -dy) + k * Pi8();
+    angle = std::atan2(dx, -dy) + k * kPi8;
   }
   return FireShell(angle);
 }
@@ -40,7 +35,7 @@ bool GameGunner::FireAim(int k) {
 bool GameGunner::FireRandom() {
   const double r = Rnd();
   const int d = static_cast<int>(std::floor(r * 320.0)) % 32;
-  return FireShell(d * Pi8());
+  return FireShell(d * kPi8);
 }
 
 bool GameGunner::FireShell(double angle) {
@@ -63,3 +58,21 @@ void GameGunner::GameReset() {
 }
 
 int GameGunner::RefScore() { return ItsScore; }
+
+bool GameGunner::Fire(GameFireMode mode) {
+  switch (mode) {
+    case GameFireMode::kAim:
+      return FireAim(0);
+    case GameFireMode::kForward:
+      return FireDirection(ItsOwner->RefSpeedD());
+    case GameFireMode::kRandom:
+      break;
+  }
+  return FireRandom();
+}
+
+bool GameGunner::FighterInReach(double reach2) {
+  if (ItsObjFighter == nullptr || !ItsObjFighter->IsFighterVisible()) return false;
+  // Squared, as every range of the game: equality is in reach.
+  return ItsOwner->GetDistance2(ItsObjFighter) <= reach2;
+}

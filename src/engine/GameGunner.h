@@ -5,6 +5,14 @@ class GameField;
 class GameObjEnemy;
 class GameObjFighter;
 
+// How a gun's single bullet goes: in a random compass direction, aimed at the
+// fighter (offset 0), or along the owner's heading.
+enum class GameFireMode { kRandom, kAim, kForward };
+
+// The reach of the guns that hold their fire for the fighter: 120 pixels,
+// squared (every range of the game is squared).
+inline constexpr double kReach120Squared = 14400.0;
+
 // The gun an enemy may carry. The base follows the owner's centre, lets the
 // variant's firing pattern run only while that centre is over the field
 // (-10 < x < 410, -10 < y < 310), and offers aimed, directed and random
@@ -42,6 +50,12 @@ class GameGunner {
  protected:
   virtual void GunnerReset() {}
 
+  // Not virtual, our own: one bullet of the given mode.
+  bool Fire(GameFireMode mode);
+  // Not virtual, our own: the fighter is visible and its centre at most
+  // sqrt(reach2) pixels from the owner's centre.
+  bool FighterInReach(double reach2 = kReach120Squared);
+
  public:
   virtual int RefScore();
 
@@ -62,3 +76,44 @@ class GameGunner {
 };
 
 using GameGunnerPtr = std::shared_ptr<GameGunner>;
+
+// One single-shot gunner as a table row: how it fires, the counter's
+// threshold T and start value, its bonus, and whether it holds its shot
+// until the fighter is in reach (120 pixels). The rows of a family stand in
+// one table:
+//   inline constexpr GameGunnerRow kSpotSlow{GameFireMode::kAim, 30, 27, 3};
+//   class GameGunnerSpotSlow : public GameGunnerSingleShotOf<kSpotSlow> {};
+struct GameGunnerRow {
+  GameFireMode fire = GameFireMode::kRandom;
+  int threshold = 0;
+  int start = 0;
+  int score = 0;
+  bool hold120 = false;
+};
+
+// The single-shot rule, per gun step: below T the counter counts; at T the
+// shot goes (with the hold, only while the fighter is in reach) and the
+// counter restarts only when the ring took the bullet, so a refused shot is
+// tried again at the next gun step.
+template <const GameGunnerRow& Row>
+class GameGunnerSingleShotOf : public GameGunner {
+ public:
+  static constexpr const GameGunnerRow& kRow = Row;
+  int IntervalCounter() const { return ItsIntervalCounter; }
+
+ protected:
+  void GunnerReset() override {
+    ItsScore = Row.score;
+    ItsIntervalCounter = Row.start;
+  }
+  void GunnerStep() override {
+    if (ItsIntervalCounter < Row.threshold) {
+      ++ItsIntervalCounter;
+      return;
+    }
+    if (Row.hold120 && !FighterInReach()) return;
+    if (Fire(Row.fire)) ItsIntervalCounter = 0;
+  }
+
+  int ItsIntervalCounter = 0;
+};

@@ -8,11 +8,6 @@
 #include "platform/Error.h"
 #include "platform/Random.h"
 
-void GameObjEnemy::ObjSetup() {
-  ItsOption = GameOption{};
-  ItsGiftRate = 0;
-}
-
 void GameObjEnemy::ObjReset() {
   ItsScore = 1;
   if (ItsBehavior != nullptr) {
@@ -142,6 +137,14 @@ void GameObjEnemy::EnemyClear() {
   ItsBehavior.reset();
   ItsGunner.reset();
   ItsOption = GameOption{};
+}
+
+void GameObjEnemy::SetUpFromRow(const GameEnemyRow& row) {
+  if (row.sheet == nullptr) FatalError("GameObjEnemy: a kind's row names no sheet");
+  SetSourcePict(*row.sheet);
+  ItsWidth = row.width;
+  ItsHeight = row.height;
+  SetExplosion(MakeExplosion(row.explosion));
 }
 
 void GameObjEnemy::ApplyRow(const GameEnemyRow& row) {

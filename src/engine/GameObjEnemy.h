@@ -1,15 +1,25 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/GameBhv.h"
+#include "engine/GameExplosions.h"
 #include "engine/GameGunner.h"
 #include "engine/GameObj.h"
 #include "engine/GameOption.h"
 
-// The combat constants a kind sets at every reset, as one table row:
-//   constexpr GameEnemyRow kBlock{.score = 10, .boundOut = 8, .boundIn = 6, .attack = 20, .life = 5, .speed =
-//   2};
+// One enemy kind as a table row: what it sets up once (sheet, cell size,
+// explosion) and the constants and first cell it sets at every reset. A
+// Part's kinds stand together in one table:
+//   inline constexpr GameEnemyRow kPlainKinds[] = {
+//       //   sheet             cell     explosion                  score out in  atk def life speed turn
+//       {&ObjBlockPicture, 16, 16, GameExplosionKind::k16, 10, 10, 6, 45, 0, 100, 1.5, 1},  // GameObjBlock
+//   };
 struct GameEnemyRow {
+  const PicturePtr* sheet = nullptr;  // a module value, read at set-up (the module fills it at start-up)
+  int width = 0;
+  int height = 0;
+  GameExplosionKind explosion = GameExplosionKind::k16;
   int score = 1;
   double boundOut = 0.0;
   double boundIn = 0.0;
@@ -31,6 +41,8 @@ struct GameEnemyRow {
 // A kind overrides ObjSetup (sheet, explosion, cell, launchers), EnemyReset
 // (its constants, every reset), EnemyStep (animation and own logic) and
 // optionally EnemyOut and DrawOverlay, never calling the base's versions.
+class GameSlave;
+
 class GameObjEnemy : public GameObj {
  public:
   static constexpr int kSteered = 1;
@@ -39,7 +51,6 @@ class GameObjEnemy : public GameObj {
  protected:
   void ObjStep() override;
   void ObjReset() override;
-  void ObjSetup() override;
   void ObjOut() override;
 
   virtual void EnemyStep() {}
@@ -65,8 +76,20 @@ class GameObjEnemy : public GameObj {
   virtual void EnemyClear();
 
  protected:
+  // For a kind's ObjSetup: its sheet, cell size and a new explosion.
+  void SetUpFromRow(const GameEnemyRow& row);
   // For a kind's EnemyReset: takes every constant of its row.
   void ApplyRow(const GameEnemyRow& row);
+
+  // For a kind's set-up: a new launcher of class S, set up on our field and
+  // owned by us, kept in slot order (defined in GameSlave.h):
+  //   ItsGameSlave = AddLauncher<GameSlaveMissile>();
+  template <class S>
+  std::shared_ptr<S> AddLauncher();
+
+ public:
+  // The launchers AddLauncher made, in slot order.
+  const std::vector<std::shared_ptr<GameSlave>>& Launchers() const { return ItsLaunchers; }
 
  public:
   // Read-only views of our own, for tests and the kinds' tests.
@@ -95,9 +118,35 @@ class GameObjEnemy : public GameObj {
   GameOption ItsOption;
   int ItsScore = 0;
   bool ItsSilentMode = false;
+  std::vector<std::shared_ptr<GameSlave>> ItsLaunchers;  // owned, in slot order
 };
 
 using GameObjEnemyPtr = std::shared_ptr<GameObjEnemy>;
+
+// A kind made from its table row: ObjSetup takes the sheet, cell size and
+// explosion once, then KindSetup (launchers); EnemyReset takes the constants
+// and first cell at every reset, then KindReset (the kind's own counters).
+// A kind's class holds only what is its own:
+//   class GameObjBlock : public GameEnemyOf<kPlainKinds[kBlock]> {
+//     void EnemyStep() override;  // animation
+//   };
+template <const GameEnemyRow& Row>
+class GameEnemyOf : public GameObjEnemy {
+ public:
+  static constexpr const GameEnemyRow& kRow = Row;
+
+ protected:
+  void ObjSetup() override {
+    SetUpFromRow(Row);
+    KindSetup();
+  }
+  void EnemyReset() override {
+    ApplyRow(Row);
+    KindReset();
+  }
+  virtual void KindSetup() {}
+  virtual void KindReset() {}
+};
 
 // The set-up that a stage's SetObjArrey and a launcher's SlaveSetup share:
 // the enemy's GameSetup (its kind's ObjSetup, which may register launchers'

@@ -47,11 +47,6 @@ class GameScenario {
  protected:
   void RedimStageArrey(int upperBound);
 
-  template <class T>
-  static std::shared_ptr<T> New() {
-    return std::make_shared<T>();
-  }
-
  public:
   // Read-only views of our own, for tests.
   bool Constructed() const { return IsConstructed; }

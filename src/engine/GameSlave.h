@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "engine/GameBhv.h"
@@ -46,9 +47,26 @@ class GameSlave {
   int ItsOffsetY = 0;
 };
 
+// The option a one-line launcher hands its enemy: none, a whole number, or
+// a one-letter text ("R", "L").
+struct NoOption {
+  static GameOption Make() { return {}; }
+};
+template <int N>
+struct IntOption {
+  static GameOption Make() { return GameOption{N}; }
+};
+template <char C>
+struct TextOption {
+  static GameOption Make() { return GameOption{std::string(1, C)}; }
+};
+
 // A launcher kind written as one line: a slave of kind Enemy steered by Bhv,
-// armed with Gunner (void for none), placed (OffsetX, OffsetY) from the owner.
-template <class Enemy, class Bhv, class Gunner = void, int OffsetX = 0, int OffsetY = 0>
+// armed with Gunner (void for none), placed (OffsetX, OffsetY) from the
+// owner, given Option:
+//   class GameSlaveFire : public GameSlaveOf<GameObjFire, GameBhvAim> {};
+//   class GameSlaveLeafUR : public GameSlaveOf<GameObjLeaf, GameBhvUpRight, void, 0, 0, IntOption<1>> {};
+template <class Enemy, class Bhv, class Gunner = void, int OffsetX = 0, int OffsetY = 0, class Option = NoOption>
 class GameSlaveOf : public GameSlave {
  protected:
   void SlaveSetup() override {
@@ -56,8 +74,17 @@ class GameSlaveOf : public GameSlave {
     ItsOffsetY = OffsetY;
     GameGunnerPtr gunner;
     if constexpr (!std::is_void_v<Gunner>) gunner = std::make_shared<Gunner>();
-    MakeSlave(std::make_shared<Enemy>(), std::make_shared<Bhv>(), gunner);
+    MakeSlave(std::make_shared<Enemy>(), std::make_shared<Bhv>(), gunner, Option::Make());
   }
 };
 
 using GameSlavePtr = std::shared_ptr<GameSlave>;
+
+template <class S>
+std::shared_ptr<S> GameObjEnemy::AddLauncher() {
+  auto slave = std::make_shared<S>();
+  slave->GameSetup(ItsGameField);
+  slave->SetOwner(this);
+  ItsLaunchers.push_back(slave);
+  return slave;
+}

@@ -1,8 +1,11 @@
 #include "engine/GameStg.h"
 
+#include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "engine/GameField.h"
+#include "engine/TypeName.h"
 #include "platform/Error.h"
 #include "platform/Sound.h"
 
@@ -47,7 +50,7 @@ bool GameStg::GameStep() {
   if (ItsEventIndex < 0) {
     EventsSetup();
     for (size_t i = 0; i < ItsEventArrey.size(); ++i) {
-      if (ItsEventArrey[i] == nullptr) FatalError("GameStg: no event at index " + std::to_string(i));
+      if (ItsEventArrey[i] == nullptr) FatalError(StageName() + ": no event at index " + std::to_string(i));
     }
     ItsEventIndex = 0;
     StepCounter = 0;
@@ -74,10 +77,11 @@ bool GameStg::GameStep() {
 
 void GameStg::SetObjArrey(int index, const GameObjEnemyPtr& enemy, const GameBhvPtr& bhv,
                           const GameGunnerPtr& gunner, const GameOption& option) {
-  if (index < 0) FatalError("GameStg.SetObjArrey: negative index");
+  if (index < 0) FatalError(StageName() + ": negative object index");
   if (enemy == nullptr || bhv == nullptr) {
-    FatalError("GameStg.SetObjArrey: no enemy or no behaviour at " + std::to_string(index));
+    FatalError(StageName() + ": no enemy or no behaviour for object " + std::to_string(index));
   }
+  if (ObjAt(index) != nullptr) FatalError(StageName() + ": object " + std::to_string(index) + " is given twice");
   SetUpEnemy(enemy.get(), ItsGameField, bhv, gunner, option);
   // Reset again now that behaviour, gunner and option are in place, so the kind's reset sees them.
   enemy->GameReset();
@@ -89,19 +93,22 @@ void GameStg::SetObjArrey(int index, const GameObjEnemyPtr& enemy, const GameBhv
 
 void GameStg::SetEventArrey(int index, int startStep, int enemyIndex, double offsetX, double offsetY,
                             bool bossFlag) {
-  if (index < 0) FatalError("GameStg.SetEventArrey: negative index");
+  if (index < 0) FatalError(StageName() + ": negative event index");
   GameObjEnemy* enemy = ObjAt(enemyIndex);
   if (enemy == nullptr) {
-    FatalError("GameStg.SetEventArrey: event " + std::to_string(index) + " names no enemy at " +
-               std::to_string(enemyIndex));
+    FatalError(StageName() + ": event " + std::to_string(index) + " names object " + std::to_string(enemyIndex) +
+               ", which the stage does not have");
   }
+  if (EventAt(index) != nullptr) FatalError(StageName() + ": event " + std::to_string(index) + " is given twice");
   if (index > EventUpperBound()) ItsEventArrey.resize(static_cast<size_t>(index) + 1);
   ItsEventArrey[index] = std::make_unique<GameEvent>(startStep, enemy, offsetX, offsetY, bossFlag);
 }
 
 void GameStg::SetObjGift(int enemyIndex, int giftType, int rate) {
   GameObjEnemy* enemy = ObjAt(enemyIndex);
-  if (enemy == nullptr) FatalError("GameStg.SetObjGift: no enemy at " + std::to_string(enemyIndex));
+  if (enemy == nullptr) {
+    FatalError(StageName() + ": a gift for object " + std::to_string(enemyIndex) + ", which the stage does not have");
+  }
   enemy->SetGift(giftType, rate);
 }
 
@@ -140,3 +147,34 @@ const GameEvent* GameStg::EventAt(int index) const {
   if (index < 0 || index > EventUpperBound()) return nullptr;
   return ItsEventArrey[index].get();
 }
+
+void GameStg::Objects(std::initializer_list<GameObjectRow> rows) {
+  int upper = -1;
+  for (const GameObjectRow& row : rows) {
+    if (row.index.first < 0 || row.index.last < row.index.first) {
+      FatalError(StageName() + ": object rows " + std::to_string(row.index.first) + "-" +
+                 std::to_string(row.index.last) + " are no range");
+    }
+    upper = std::max(upper, row.index.last);
+  }
+  RedimObjArrey(upper);
+  for (const GameObjectRow& row : rows) {
+    for (int i = row.index.first; i <= row.index.last; ++i) {
+      SetObjArrey(i, row.enemy(), row.bhv(), row.gunner != nullptr ? row.gunner() : nullptr, row.option);
+      if (row.gift) SetObjGift(i, row.gift->type, row.gift->rate);
+    }
+  }
+  for (int i = 0; i <= upper; ++i) {
+    if (ObjAt(i) == nullptr) FatalError(StageName() + ": object " + std::to_string(i) + " is missing");
+  }
+}
+
+void GameStg::Events(std::initializer_list<GameEventRow> rows) {
+  RedimEventArrey(static_cast<int>(rows.size()) - 1);
+  int index = 0;
+  for (const GameEventRow& row : rows) {
+    SetEventArrey(index++, row.step, row.object, row.x, row.y, row.boss);
+  }
+}
+
+std::string GameStg::StageName() const { return TypeName(typeid(*this)); }

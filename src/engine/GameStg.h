@@ -1,13 +1,89 @@
 #pragma once
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/GameBhv.h"
 #include "engine/GameGunner.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameOption.h"
+#include <string>
 
 class GameField;
+
+// Makes a new object of class T: New<GameObjBlock>() in a script line, or
+// New<GameObjBlock> alone as a stage table's column.
+template <class T>
+struct GameMaker {
+  std::shared_ptr<T> operator()() const { return std::make_shared<T>(); }
+};
+template <class T>
+inline constexpr GameMaker<T> New{};
+
+// An event's boss flag: the stage ends when this event's enemy dies.
+enum GameBossFlag : bool { kNotBoss = false, kBoss = true };
+
+// A gift an object of a stage carries: GiftType and drop rate in percent.
+struct GameGiftRow {
+  int type = 0;
+  int rate = 0;
+};
+inline std::optional<GameGiftRow> Gift(int type, int rate) { return GameGiftRow{type, rate}; }
+
+// The text option of a stage object ("R", "L", a board text).
+inline GameOption Text(const char* text) { return GameOption{std::string(text)}; }
+
+// One object index of a stage table, or a run of indexes whose rows are
+// alike ({3, 5}); each index gets objects of its own.
+struct GameObjIndex {
+  GameObjIndex(int index) : first(index), last(index) {}  // NOLINT: a bare index reads best in a table
+  GameObjIndex(int from, int to) : first(from), last(to) {}
+  int first;
+  int last;
+};
+
+// One row of a stage's object table: index (or run), enemy, behaviour,
+// gunner (nullptr for none), option, gift.
+struct GameObjectRow {
+  template <class E, class B>
+  GameObjectRow(GameObjIndex index, GameMaker<E>, GameMaker<B>, std::nullptr_t = nullptr, GameOption option = {},
+                std::optional<GameGiftRow> gift = {})
+      : index(index), enemy(&Make<GameObjEnemy, E>), bhv(&Make<GameBhv, B>), option(std::move(option)), gift(gift) {}
+  template <class E, class B, class G>
+  GameObjectRow(GameObjIndex index, GameMaker<E>, GameMaker<B>, GameMaker<G>, GameOption option = {},
+                std::optional<GameGiftRow> gift = {})
+      : index(index),
+        enemy(&Make<GameObjEnemy, E>),
+        bhv(&Make<GameBhv, B>),
+        gunner(&Make<GameGunner, G>),
+        option(std::move(option)),
+        gift(gift) {}
+
+  GameObjIndex index;
+  std::shared_ptr<GameObjEnemy> (*enemy)() = nullptr;
+  std::shared_ptr<GameBhv> (*bhv)() = nullptr;
+  std::shared_ptr<GameGunner> (*gunner)() = nullptr;  // none: no gunner
+  GameOption option;
+  std::optional<GameGiftRow> gift;
+
+ private:
+  template <class Base, class T>
+  static std::shared_ptr<Base> Make() {
+    return std::make_shared<T>();
+  }
+};
+
+// One row of a stage's event list, in list order: start step, object index,
+// offset x and y in field pixels, boss flag.
+struct GameEventRow {
+  int step = 0;
+  int object = 0;
+  double x = 0.0;
+  double y = 0.0;
+  GameBossFlag boss = kNotBoss;
+};
 
 // One entry of a stage's event list: from its start step on, and once its
 // enemy is free (ready or gone), it places the enemy at its offset and
@@ -39,14 +115,20 @@ class GameEvent {
 // built afresh on the first step after each reset. At most one event starts
 // per step, strictly in list order.
 //
-// A stage script overrides EventsSetup only, as a list of lines:
+// A stage script overrides EventsSetup only, as two tables in the order of
+// the design's calls (size the object table, each object with its gift, then
+// size the event list and add each event):
 //   void EventsSetup() override {
-//     SetObjArrey(0, New<GameObjBlock>(), New<GameBhvDown>(), nullptr);
-//     SetObjGift(0, -1, 50);
-//     SetEventArrey(0, 10, 0, 200, -20, false);
+//     Objects({// index  enemy                 behaviour          gunner                    option  gift
+//              {0,       New<GameObjAreadisp>, New<GameBhvDown>,  New<GameGunnerRndSlow>,   1,      Gift(4, 5)},
+//              {{1, 3},  New<GameObjBlock>,    New<GameBhvDown>}});
+//     Events({// step  object  x    y
+//             {60,     0,      200, -30},
+//             {90,     3,      200, -30, kBoss}});
 //   }
 // The tables grow to the highest index given; RedimObjArrey and
-// RedimEventArrey size them up front as the scripts of the design do.
+// RedimEventArrey size them up front as the scripts of the design do. An
+// index given twice is a fatal error naming the stage.
 class GameStg {
  public:
   GameStg() = default;
@@ -74,11 +156,15 @@ class GameStg {
   void RedimObjArrey(int upperBound);
   void RedimEventArrey(int upperBound);
 
-  // A new object for a script line: New<GameObjBlock>().
-  template <class T>
-  static std::shared_ptr<T> New() {
-    return std::make_shared<T>();
-  }
+  // The object table: sized to the highest index, then every index in order
+  // of the rows with its gift. Every index from 0 up must be given once.
+  void Objects(std::initializer_list<GameObjectRow> rows);
+  // The event list: sized to the rows, then every event in list order.
+  void Events(std::initializer_list<GameEventRow> rows);
+
+ public:
+  // The stage's class name, for messages.
+  std::string StageName() const;
 
  public:
   // Read-only views of our own, for tests.

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -61,6 +62,24 @@ fs::path& ResourcesOverride() {
   return p;
 }
 
+struct ReadFailure {
+  std::mutex lock;
+  fs::path path;
+  int error = 0;
+};
+ReadFailure& InjectedReadFailure() {
+  static ReadFailure f;
+  return f;
+}
+int InjectedReadError(const fs::path& path) {
+  ReadFailure& f = InjectedReadFailure();
+  const std::lock_guard<std::mutex> hold(f.lock);
+  return (f.error != 0 && f.path == path) ? f.error : 0;
+}
+
+// Linux follows at most 40 links in a row (its SYMLOOP_MAX) before ELOOP.
+constexpr int kMaxLinksInARow = 40;
+
 }  // namespace
 
 std::string FolderItem::Name() const { return path_.filename().string(); }
@@ -87,6 +106,26 @@ bool FolderItem::IsFolder() const {
   return !IsNone() && ::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool FolderItem::IsLink() const {
+  struct stat st {};
+  return !IsNone() && ::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+FolderItem FolderItem::ResolveLinks() const {
+  if (IsNone()) return {};
+  fs::path p = path_;
+  for (int hops = 0; hops <= kMaxLinksInARow; ++hops) {
+    if (!FolderItem(p).IsLink()) return FolderItem(p);
+    std::error_code ec;
+    const fs::path next = fs::read_symlink(p, ec);
+    if (ec) return {};
+    // A relative link is taken from the folder that holds it, as the system
+    // does; no lexical clean-up, since ".." after a linked folder differs.
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  return {};
+}
+
 bool FolderItem::Delete() const {
   if (IsNone()) return false;
   struct stat st {};
@@ -100,32 +139,43 @@ bool FolderItem::MoveTo(const FolderItem& destination) const {
   return ::rename(path_.c_str(), destination.path_.c_str()) == 0;
 }
 
-bool FolderItem::ReadAll(std::string& out) const {
+bool FolderItem::ReadAll(std::string& out, int* error) const {
   out.clear();
-  if (IsNone()) return false;
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  const auto fail = [error](int reason) {
+    if (error) *error = reason;
     return false;
+  };
+  if (IsNone()) return fail(ENOENT);
+  if (const int injected = InjectedReadError(path_)) return fail(injected);
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  struct stat st {};
+  int reason = 0;
+  if (::fstat(fd, &st) != 0) {
+    reason = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    reason = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  }
+  if (reason != 0) {
+    ::close(fd);
+    return fail(reason);
   }
   std::string data;
   char buf[65536];
-  bool ok = true;
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
+      reason = errno;
       break;
     }
     if (n == 0) break;
     data.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  if (ok) out.swap(data);
-  return ok;
+  if (reason != 0) return fail(reason);
+  out.swap(data);
+  return true;
 }
 
 bool FolderItem::WriteAll(const std::string& bytes) const {
@@ -156,8 +206,12 @@ bool FolderItem::SyncFolder() const {
 }
 
 std::string FolderItem::MacType() const { return IsNone() ? std::string() : ReadAttr(path_, kTypeAttr); }
-std::string FolderItem::MacCreator() const { return IsNone() ? std::string() : ReadAttr(path_, kCreatorAttr); }
-bool FolderItem::SetMacType(const std::string& code) const { return !IsNone() && WriteAttr(path_, kTypeAttr, code); }
+std::string FolderItem::MacCreator() const {
+  return IsNone() ? std::string() : ReadAttr(path_, kCreatorAttr);
+}
+bool FolderItem::SetMacType(const std::string& code) const {
+  return !IsNone() && WriteAttr(path_, kTypeAttr, code);
+}
 bool FolderItem::SetMacCreator(const std::string& code) const {
   return !IsNone() && WriteAttr(path_, kCreatorAttr, code);
 }
@@ -199,5 +253,12 @@ FolderItem TemporaryFolderFor(const FolderItem& target) { return target.Parent()
 
 void SetPreferencesFolder(const fs::path& path) { PreferencesOverride() = path; }
 void SetResourcesFolder(const fs::path& path) { ResourcesOverride() = path; }
+
+void SetReadFailure(const fs::path& path, int error) {
+  ReadFailure& f = InjectedReadFailure();
+  const std::lock_guard<std::mutex> hold(f.lock);
+  f.path = error != 0 ? path : fs::path();
+  f.error = path.empty() ? 0 : error;
+}
 
 }  // namespace platform

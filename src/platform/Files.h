@@ -15,13 +15,21 @@ class FolderItem {
   FolderItem Child(const std::string& name) const;
   FolderItem Parent() const;
 
-  bool Exists() const;     // does not follow a dangling link into "exists"
+  bool Exists() const;  // does not follow a dangling link into "exists"
   bool IsFolder() const;
-  bool Delete() const;     // a file, or an empty folder
+  bool IsLink() const;  // the item itself is a symbolic link (dangling or not)
+  // The item the item's own chain of symbolic links ends at (links among its
+  // folders are left to the system); the item itself when it is no link. That
+  // item need not exist: a dangling link names where its target would be.
+  // None for a loop, or a chain longer than the system itself would follow.
+  FolderItem ResolveLinks() const;
+  bool Delete() const;                               // a file, or an empty folder
   bool MoveTo(const FolderItem& destination) const;  // rename into place
 
-  // Reads the whole file as bytes, without conversion.
-  bool ReadAll(std::string& out) const;
+  // Reads the whole file as bytes, without conversion. On failure `error`, when
+  // given, receives the reason as a system error number (EISDIR for a folder,
+  // EINVAL for any other item that is no regular file).
+  bool ReadAll(std::string& out, int* error = nullptr) const;
   // Creates or truncates the file and writes the bytes; checks every write,
   // the flush and the close.
   bool WriteAll(const std::string& bytes) const;
@@ -59,5 +67,9 @@ FolderItem TemporaryFolderFor(const FolderItem& target);
 // Overrides, for tests (an empty path restores the default).
 void SetPreferencesFolder(const std::filesystem::path& path);
 void SetResourcesFolder(const std::filesystem::path& path);
+// For tests: ReadAll of exactly this path fails with the system error `error`,
+// as a file the user may not read would; this also holds for the superuser,
+// who can read every file. An empty path or error 0 ends it.
+void SetReadFailure(const std::filesystem::path& path, int error);
 
 }  // namespace platform

@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "ShadowFiler.h"
 
@@ -12,6 +14,11 @@ namespace {
 constexpr const char* kPrefType = "PREF";
 // A preference string is 111 bytes; anything this large is no preference file.
 constexpr long long kMaxFileBytes = 1 << 20;
+
+// Errors of a name that leads to no file: nothing there, a dangling link, a
+// link loop. Such a file counts as missing; any other error means a file is
+// there that could not be read.
+bool LeadsToNoFile(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP; }
 
 std::size_t Index(int pos) { return static_cast<std::size_t>(pos - 1); }
 
@@ -37,10 +44,14 @@ int ParseHexPair(const std::string& s) {
   int value = 0;
   for (char c : s) {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else break;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else
+      break;
     value = value * 16 + d;
   }
   return value;
@@ -85,17 +96,35 @@ FolderItem ApplPreferences::WinFileMake(bool) { return {}; }
 
 void ApplPreferences::MacRestore() {
   ItsData.clear();
+  IsFileUnreadable = false;
   const FolderItem f = MacFileMake(false);
   if (f.IsNone()) return;
   struct stat st {};
-  if (::stat(f.Path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) return;
+  int error = 0;
+  if (::stat(f.Path().c_str(), &st) != 0) {
+    error = errno;
+  } else if (!S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
+    return;
+  }
   std::string bytes;
-  if (!f.ReadAll(bytes)) return;
+  if (error == 0 && !f.ReadAll(bytes, &error) && error == 0) error = EIO;
+  if (error != 0) {
+    if (LeadsToNoFile(error)) return;
+    // The file holds the user's settings, unseen: run on the defaults, but
+    // never save them over it, and say why the settings are missing.
+    IsFileUnreadable = true;
+    std::fprintf(stderr,
+                 "Skerrivan: could not read the preferences file %s (%s); running on the defaults and "
+                 "leaving the file as it is.\n",
+                 f.Path().string().c_str(), std::system_category().message(error).c_str());
+    return;
+  }
   if (bytes.size() < 3 || bytes[0] != '0' || bytes[1] != '0') return;
   ItsData = bytes.substr(2);
 }
 
 int ApplPreferences::MacSave() {
+  if (IsFileUnreadable) return -5;
   // Every way this can fail keeps the old file and answers -4, so that the
   // caller can say the changes of this run were not saved.
   const FolderItem f = MacFileMake(true);
@@ -170,7 +199,8 @@ void ApplPreferences::SetTailData(const std::string& s, int pos) {
 Color ApplPreferences::GetPartColor(int pos) {
   const std::string part = GetPartData(pos, 6);
   if (part.size() < 6) return 0x000000;
-  return RGB(ParseHexPair(part.substr(0, 2)), ParseHexPair(part.substr(2, 2)), ParseHexPair(part.substr(4, 2)));
+  return RGB(ParseHexPair(part.substr(0, 2)), ParseHexPair(part.substr(2, 2)),
+             ParseHexPair(part.substr(4, 2)));
 }
 
 void ApplPreferences::SetPartColor(Color c, int pos) {

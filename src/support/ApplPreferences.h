@@ -14,8 +14,13 @@ class ApplPreferences {
   // Writes the file when the string changed. Answers the safe replacement's
   // status: 2 written, 0 nothing to write (unchanged), -4 the changes could not
   // be saved (no folder, no shadow, a failed write or commit) and the old file
-  // was kept.
+  // was kept, -5 the file could not be read at Restore and is left as it is (a
+  // file the store never read may hold settings it must not overwrite with its
+  // defaults). A linked file keeps its link: the file behind it is replaced.
   virtual int Save();
+  // Reads the file. Missing, invalid or unusable (a dangling link, a link loop)
+  // gives an empty string. A file that exists but cannot be read also does,
+  // and is said once on stderr, naming the file and the reason.
   virtual void Restore();
   virtual void SetData(const std::string& s);
   virtual std::string GetData();
@@ -46,4 +51,5 @@ class ApplPreferences {
   std::string ItsData;
   std::string SavedData;
   int SaveMode = 0;
+  bool IsFileUnreadable = false;  // Restore found the file but could not read it
 };

@@ -13,9 +13,22 @@ std::string CutName(const std::string& name, std::size_t maxBytes) {
   }
   return s;
 }
+
+// The file to replace for `given`. Replacing a link would cut it off from its
+// file (a user's linked-in dotfile keeps stale content while the link becomes
+// a plain file), so a link is followed and its file replaced where it lies,
+// also when it is still to be made. Where the link leads nowhere usable (a
+// loop, a folder that is missing), the link itself is replaced, as before.
+FolderItem FileBehindLinks(const FolderItem& given) {
+  if (!given.IsLink()) return given;
+  const FolderItem resolved = given.ResolveLinks();
+  if (resolved.IsNone() || resolved.Name().empty() || !resolved.Parent().IsFolder()) return given;
+  return resolved;
+}
 }  // namespace
 
-ShadowFiler::ShadowFiler(const FolderItem& target) {
+ShadowFiler::ShadowFiler(const FolderItem& given) {
+  const FolderItem target = FileBehindLinks(given);
   if (target.IsFolder()) {
     ItsStatus = 0;
     return;

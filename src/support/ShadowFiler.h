@@ -5,7 +5,8 @@
 
 // Replaces the whole content of one file without leaving a half-written file:
 // the new content goes to a shadow file in the target's own folder, and only a
-// complete shadow is exchanged with the target.
+// complete shadow is exchanged with the target. A target that is a symbolic
+// link stays one: the file it leads to is replaced, in that file's folder.
 //
 // Status: 1 shadow ready; 0 the target is a folder; -1 shadow ready, records
 // unavailable (kept for the table; the exchange needs none here); -2 no folder

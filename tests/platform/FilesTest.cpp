@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 
 #include "common/TempFolder.h"
 #include "platform/Files.h"
@@ -91,10 +95,96 @@ TEST(Folders, PreferencesFolderIsTheOverrideOrTheConfigFolder) {
   const std::string saved = old ? old : "";
   setenv("XDG_CONFIG_HOME", tmp.Path().c_str(), 1);
   EXPECT_EQ(platform::PreferencesFolder().Path(), tmp.Path());
-  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+  if (old)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(Folders, ResourcesAreBesideTheProgramsFolder) {
   EXPECT_EQ(platform::ResourcesFolder().Name(), "Resources");
   EXPECT_EQ(platform::TemporaryFolderFor(FolderItem("/a/b/c")).Path(), "/a/b");
+}
+
+TEST(FolderItem, ReadAllTellsWhyItFailed) {
+  TempFolder tmp;
+  const FolderItem folder(tmp.Path());
+  const FolderItem file = folder.Child("file");
+  ASSERT_TRUE(file.WriteAll("content"));
+  ASSERT_EQ(::symlink("file", folder.Child("link").Path().c_str()), 0);
+  ASSERT_EQ(::symlink("loop", folder.Child("loop").Path().c_str()), 0);
+  struct Case {
+    FolderItem item;
+    bool ok;
+    int error;
+  } cases[] = {{file, true, 0},
+               {folder.Child("link"), true, 0},
+               {folder.Child("missing"), false, ENOENT},
+               {folder.Child("loop"), false, ELOOP},
+               {folder, false, EISDIR},
+               {FolderItem(), false, ENOENT}};
+  for (const auto& c : cases) {
+    std::string s = "old";
+    int error = -1;
+    EXPECT_EQ(c.item.ReadAll(s, &error), c.ok) << c.item.Path();
+    if (c.ok) {
+      EXPECT_EQ(s, "content") << c.item.Path();
+    } else {
+      EXPECT_EQ(error, c.error) << c.item.Path();
+      EXPECT_TRUE(s.empty()) << c.item.Path();
+    }
+  }
+}
+
+TEST(FolderItem, AnInjectedReadFailureHitsOnlyItsPathUntilLifted) {
+  TempFolder tmp;
+  const FolderItem a = FolderItem(tmp.Path()).Child("a"), b = FolderItem(tmp.Path()).Child("b");
+  ASSERT_TRUE(a.WriteAll("first"));
+  ASSERT_TRUE(b.WriteAll("second"));
+  platform::SetReadFailure(a.Path(), EACCES);
+  std::string s;
+  int error = 0;
+  EXPECT_FALSE(a.ReadAll(s, &error)) << "fails also for the superuser";
+  EXPECT_EQ(error, EACCES);
+  EXPECT_EQ(Read(b), "second");
+  platform::SetReadFailure({}, 0);
+  EXPECT_EQ(Read(a), "first");
+}
+
+TEST(FolderItem, LinksAreFollowedToTheItemTheyFinallyName) {
+  TempFolder tmp;
+  const FolderItem folder(tmp.Path());
+  std::filesystem::create_directory(tmp.Path() / "elsewhere");
+  const FolderItem real = folder.Child("elsewhere").Child("real");
+  ASSERT_TRUE(real.WriteAll("x"));
+  const auto link = [&](const char* name, const std::string& to) {
+    ASSERT_EQ(::symlink(to.c_str(), folder.Child(name).Path().c_str()), 0) << name;
+  };
+  link("absolute", real.Path().string());
+  link("relative", "elsewhere/real");
+  link("chain", "relative");
+  link("dangling", "elsewhere/missing");
+  link("loopA", "loopB");
+  link("loopB", "loopA");
+  link("self", "self");
+  struct Case {
+    const char* name;
+    bool isLink;
+    std::filesystem::path resolved;  // empty: none
+  } cases[] = {
+      {"elsewhere/real", false, real.Path()},
+      {"missing", false, tmp.Path() / "missing"},
+      {"absolute", true, real.Path()},
+      {"relative", true, tmp.Path() / "elsewhere/real"},
+      {"chain", true, tmp.Path() / "elsewhere/real"},
+      {"dangling", true, tmp.Path() / "elsewhere/missing"},
+      {"loopA", true, {}},
+      {"self", true, {}},
+  };
+  for (const auto& c : cases) {
+    const FolderItem item(tmp.Path() / c.name);
+    EXPECT_EQ(item.IsLink(), c.isLink) << c.name;
+    EXPECT_EQ(item.ResolveLinks().Path(), c.resolved) << c.name;
+  }
+  EXPECT_TRUE(FolderItem().ResolveLinks().IsNone());
 }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
+#include <set>
+#include <system_error>
+#include <vector>
 
 #include "common/TempFolder.h"
 #include "support/ApplPreferences.h"
@@ -87,7 +91,8 @@ TEST_F(ApplPreferencesTest, TypedAccessorsReadWhatTheyWrite) {
   struct IntCase {
     int value, pos, digits;
     const char* written;
-  } ints[] = {{56, 11, 3, "056"}, {1234567, 1, 6, "234567"}, {0, 20, 2, "00"}, {2147483647, 1, 10, "2147483647"}};
+  } ints[] = {
+      {56, 11, 3, "056"}, {1234567, 1, 6, "234567"}, {0, 20, 2, "00"}, {2147483647, 1, 10, "2147483647"}};
   for (auto c : ints) {
     store.SetPartInteger(c.value, c.pos, c.digits);
     EXPECT_EQ(store.GetPartData(c.pos, c.digits), c.written) << c.value;
@@ -148,7 +153,12 @@ TEST_F(ApplPreferencesTest, RestoreTakesOnlyAValidFile) {
   struct Case {
     std::string content;
     std::string data;
-  } cases[] = {{"00abc", "abc"}, {"00", ""}, {"0", ""}, {"", ""}, {"01abc", ""}, {"x0abc", ""},
+  } cases[] = {{"00abc", "abc"},
+               {"00", ""},
+               {"0", ""},
+               {"", ""},
+               {"01abc", ""},
+               {"x0abc", ""},
                {std::string("00\0\xff", 4), std::string("\0\xff", 2)}};
   for (const auto& c : cases) {
     ASSERT_TRUE(File().WriteAll(c.content));
@@ -211,7 +221,8 @@ class LockedFolder {
       immutable_ = true;
       locked_ = true;
     } else if (::geteuid() != 0) {
-      std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      std::filesystem::permissions(path_,
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
       locked_ = true;
     }
   }
@@ -261,7 +272,9 @@ TEST_F(ApplPreferencesTest, RestoreSurvivesRandomAndTruncatedFiles) {
   for (int round = 0; round < 300; ++round) {
     std::string bytes;
     switch (round % 3) {
-      case 0: bytes = valid.substr(0, rng() % (valid.size() + 1)); break;
+      case 0:
+        bytes = valid.substr(0, rng() % (valid.size() + 1));
+        break;
       case 1:
         bytes.resize(rng() % 300);
         for (char& c : bytes) c = static_cast<char>(rng());
@@ -308,3 +321,220 @@ TEST_F(ApplPreferencesTest, ASaveWithNoPreferencesFolderReportsTheLoss) {
   EXPECT_EQ(store.Save(), -4) << "unsaved changes must not be reported as saved";
   EXPECT_EQ(Read(blocker), "x");
 }
+
+namespace {
+
+// How the preference file is kept from being read, if it is.
+enum class Unreadable { kNo, kFileMode000, kFolderMode000, kInjectedFailure };
+
+// A preference file reached through links, or one that cannot be read.
+struct FileCase {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> links;  // name in "prefs" -> where it points
+  const char* oldAt;  // below the root, the file holding "00old"; nullptr: none
+  Unreadable unreadable;
+  const char* restored;  // the preference string Restore gives
+  int saveStatus;
+  const char* newAt;  // for a save that writes: below the root, the file that gets "00new"
+  bool linkKept;      // prefs/Skerrivanの設定 is still the same link after the save
+};
+
+// Names the case in a failure message.
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.what; }
+
+class PreferenceFileTest : public ::testing::TestWithParam<FileCase> {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(prefs);
+    std::filesystem::create_directory(dotfiles);
+    platform::SetPreferencesFolder(prefs);
+  }
+  void TearDown() override {
+    platform::SetReadFailure({}, 0);
+    platform::SetPreferencesFolder({});
+    std::error_code ec;
+    std::filesystem::permissions(dotfiles, std::filesystem::perms::owner_all, ec);
+  }
+  TempFolder tmp;
+  const std::filesystem::path prefs = tmp.Path() / "prefs", dotfiles = tmp.Path() / "dotfiles";
+  const FolderItem file = FolderItem(prefs).Child(kName);
+};
+
+std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) { return info.param.what; }
+
+std::string ReadBytes(const FolderItem& f) {
+  std::string s;
+  EXPECT_TRUE(f.ReadAll(s)) << f.Path();
+  return s;
+}
+
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.insert(e.path().filename().string());
+  return names;
+}
+
+}  // namespace
+
+TEST_P(PreferenceFileTest, LinksAreKeptAndAnUnreadableFileIsNeverOverwritten) {
+  const FileCase& c = GetParam();
+  const bool needsPermissions =
+      c.unreadable == Unreadable::kFileMode000 || c.unreadable == Unreadable::kFolderMode000;
+  if (needsPermissions && ::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  for (const auto& [name, to] : c.links) ASSERT_EQ(::symlink(to, (prefs / name).c_str()), 0) << name;
+  const std::filesystem::path old = c.oldAt ? tmp.Path() / c.oldAt : std::filesystem::path();
+  if (c.oldAt) {
+    ASSERT_TRUE(FolderItem(old).WriteAll("00old"));
+  }
+  struct stat before {};
+  if (c.oldAt) {
+    ASSERT_EQ(::lstat(old.c_str(), &before), 0);
+  }
+  const std::string linkBefore = file.IsLink() ? std::filesystem::read_symlink(file.Path()).string() : "";
+  switch (c.unreadable) {
+    case Unreadable::kNo:
+      break;
+    case Unreadable::kFileMode000:
+      std::filesystem::permissions(old, std::filesystem::perms::none);
+      break;
+    case Unreadable::kFolderMode000:
+      std::filesystem::permissions(dotfiles, std::filesystem::perms::none);
+      break;
+    case Unreadable::kInjectedFailure:
+      platform::SetReadFailure(file.Path(), EIO);
+      break;
+  }
+
+  testing::internal::CaptureStderr();
+  Store store;
+  store.Restore();
+  const std::string restored = store.GetData();
+  store.SetData("new");
+  const int status = store.Save();
+  const std::string said = testing::internal::GetCapturedStderr();
+  platform::SetReadFailure({}, 0);
+  std::filesystem::permissions(dotfiles, std::filesystem::perms::owner_all);
+
+  EXPECT_EQ(restored, c.restored);
+  EXPECT_EQ(status, c.saveStatus);
+  if (c.unreadable == Unreadable::kNo) {
+    EXPECT_EQ(said, "") << "nothing to report";
+  } else {
+    const std::size_t at = said.find("could not read");
+    EXPECT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find("could not read", at + 1), std::string::npos) << "said once: " << said;
+    EXPECT_NE(said.find(file.Path().string()), std::string::npos) << "names the file: " << said;
+    const int reason = c.unreadable == Unreadable::kInjectedFailure ? EIO : EACCES;
+    EXPECT_NE(said.find(std::system_category().message(reason)), std::string::npos)
+        << "gives the reason: " << said;
+  }
+
+  if (c.saveStatus == 2) {
+    EXPECT_EQ(ReadBytes(FolderItem(tmp.Path() / c.newAt)), "00new");
+    EXPECT_EQ(ReadBytes(file), "00new") << "the next run reads what was saved";
+  } else {
+    // Left exactly as it was: the same file, its mode and its content.
+    struct stat after {};
+    ASSERT_EQ(::lstat(old.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode,
+              c.unreadable == Unreadable::kFileMode000 ? (before.st_mode & ~07777) : before.st_mode);
+    std::filesystem::permissions(old, std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadBytes(FolderItem(old)), "00old");
+  }
+  EXPECT_EQ(file.IsLink(), c.linkKept);
+  if (c.linkKept) {
+    EXPECT_EQ(std::filesystem::read_symlink(file.Path()).string(), linkBefore);
+  }
+  // Each folder holds exactly the links and files the case made: no shadow is
+  // left behind, and nothing was written anywhere else.
+  std::set<std::string> inPrefs, inDotfiles;
+  for (const auto& [name, to] : c.links) inPrefs.insert(name);
+  for (const char* at : {c.oldAt, c.saveStatus == 2 ? c.newAt : nullptr}) {
+    if (!at) continue;
+    const std::filesystem::path rel(at);
+    (rel.begin()->string() == "prefs" ? inPrefs : inDotfiles).insert(rel.filename().string());
+  }
+  EXPECT_EQ(NamesIn(prefs), inPrefs);
+  EXPECT_EQ(NamesIn(dotfiles), inDotfiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferenceFileTest,
+    ::testing::Values(
+        FileCase{"LinkedFile",
+                 {{"Skerrivanの設定", "../dotfiles/real"}},
+                 "dotfiles/real",
+                 Unreadable::kNo,
+                 "old",
+                 2,
+                 "dotfiles/real",
+                 true},
+        FileCase{"ChainOfLinks",
+                 {{"Skerrivanの設定", "middle"}, {"middle", "../dotfiles/real"}},
+                 "dotfiles/real",
+                 Unreadable::kNo,
+                 "old",
+                 2,
+                 "dotfiles/real",
+                 true},
+        FileCase{"DanglingLink",
+                 {{"Skerrivanの設定", "../dotfiles/real"}},
+                 nullptr,
+                 Unreadable::kNo,
+                 "",
+                 2,
+                 "dotfiles/real",
+                 true},
+        FileCase{"DanglingLinkIntoAMissingFolder",
+                 {{"Skerrivanの設定", "../nowhere/real"}},
+                 nullptr,
+                 Unreadable::kNo,
+                 "",
+                 2,
+                 "prefs/Skerrivanの設定",
+                 false},
+        FileCase{"LinkLoop",
+                 {{"Skerrivanの設定", "loop"}, {"loop", "Skerrivanの設定"}},
+                 nullptr,
+                 Unreadable::kNo,
+                 "",
+                 2,
+                 "prefs/Skerrivanの設定",
+                 false},
+        FileCase{
+            "UnreadableFile", {}, "prefs/Skerrivanの設定", Unreadable::kFileMode000, "", -5, nullptr, false},
+        FileCase{"UnreadableLinkedFile",
+                 {{"Skerrivanの設定", "../dotfiles/real"}},
+                 "dotfiles/real",
+                 Unreadable::kFileMode000,
+                 "",
+                 -5,
+                 nullptr,
+                 true},
+        FileCase{"LinkIntoAFolderThatCannotBeEntered",
+                 {{"Skerrivanの設定", "../dotfiles/real"}},
+                 "dotfiles/real",
+                 Unreadable::kFolderMode000,
+                 "",
+                 -5,
+                 nullptr,
+                 true},
+        FileCase{"ReadFailureAlsoForTheSuperuser",
+                 {},
+                 "prefs/Skerrivanの設定",
+                 Unreadable::kInjectedFailure,
+                 "",
+                 -5,
+                 nullptr,
+                 false},
+        FileCase{"ReadFailureThroughALink",
+                 {{"Skerrivanの設定", "../dotfiles/real"}},
+                 "dotfiles/real",
+                 Unreadable::kInjectedFailure,
+                 "",
+                 -5,
+                 nullptr,
+                 true}),
+    CaseName);

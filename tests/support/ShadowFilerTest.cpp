@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "common/TempFolder.h"
 #include "support/ShadowFiler.h"
@@ -159,3 +162,117 @@ TEST_F(ShadowFilerTest, AFailedCommitKeepsTheTargetAndRemovesTheShadow) {
   EXPECT_EQ(Read(Target().Child("inside")), "keep");
   EXPECT_EQ(CountEntries(tmp.Path()), 1);
 }
+
+namespace {
+
+// A target reached through symbolic links: where the shadow is made and which
+// file ends up with the new content.
+struct LinkCase {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> links;  // name in "prefs" -> where it points
+  const char* oldContent;                                  // of dotfiles/real; nullptr: it does not exist
+  bool exchange;                                           // false: the exchange fails and the rename follows
+  const char* shadowFolder;                                // "dotfiles" or "prefs"
+  const char* shadowName;
+  const char* holder;  // the path (below the root) that holds the new content
+  bool linkKept;       // prefs/Skerrivanの設定 is still the same link
+};
+
+// Names the case in a failure message.
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.what; }
+
+class ShadowFilerLinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+std::string Describe(const ::testing::TestParamInfo<LinkCase>& info) { return info.param.what; }
+
+}  // namespace
+
+TEST_P(ShadowFilerLinkTest, TheFileBehindTheLinkIsReplacedAndTheLinkStays) {
+  const LinkCase& c = GetParam();
+  TempFolder tmp;
+  const std::filesystem::path prefs = tmp.Path() / "prefs", dotfiles = tmp.Path() / "dotfiles";
+  std::filesystem::create_directory(prefs);
+  std::filesystem::create_directory(dotfiles);
+  for (const auto& [name, to] : c.links) ASSERT_EQ(::symlink(to, (prefs / name).c_str()), 0) << name;
+  if (c.oldContent) {
+    ASSERT_TRUE(FolderItem(dotfiles / "real").WriteAll(c.oldContent));
+  }
+  const FolderItem target(prefs / "Skerrivanの設定");
+  const std::string linkBefore = std::filesystem::read_symlink(target.Path()).string();
+
+  std::unique_ptr<ShadowFiler> filer =
+      c.exchange ? std::make_unique<ShadowFiler>(target) : std::make_unique<NoExchangeFiler>(target);
+  EXPECT_EQ(filer->RefStatus(), 1);
+  // The shadow lies beside the file that gets the content (the path may go
+  // through the link's own folder, as a relative link does).
+  EXPECT_TRUE(
+      std::filesystem::equivalent(filer->RefShadowFile().Parent().Path(), tmp.Path() / c.shadowFolder))
+      << filer->RefShadowFile().Path();
+  EXPECT_EQ(filer->RefShadowFile().Name(), c.shadowName);
+  ASSERT_TRUE(filer->RefShadowFile().CreateExclusive("00new"));
+  filer->MarkShadowComplete();
+  filer->CleanUp();
+  EXPECT_EQ(filer->RefStatus(), 2);
+
+  EXPECT_EQ(Read(FolderItem(tmp.Path() / c.holder)), "00new");
+  EXPECT_EQ(Read(target), "00new") << "read through the name the writer gave";
+  EXPECT_EQ(target.IsLink(), c.linkKept);
+  if (c.linkKept) {
+    EXPECT_EQ(std::filesystem::read_symlink(target.Path()).string(), linkBefore);
+  }
+  // No shadow is left in either folder.
+  EXPECT_EQ(CountEntries(prefs), static_cast<int>(c.links.size()));
+  EXPECT_EQ(CountEntries(dotfiles), (c.oldContent || std::string(c.holder) == "dotfiles/real") ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ShadowFilerLinkTest,
+    ::testing::Values(LinkCase{"LinkToAFileElsewhere",
+                               {{"Skerrivanの設定", "../dotfiles/real"}},
+                               "00old",
+                               true,
+                               "dotfiles",
+                               "real000001",
+                               "dotfiles/real",
+                               true},
+                      LinkCase{"LinkWithoutExchange",
+                               {{"Skerrivanの設定", "../dotfiles/real"}},
+                               "00old",
+                               false,
+                               "dotfiles",
+                               "real000001",
+                               "dotfiles/real",
+                               true},
+                      LinkCase{"ChainOfLinks",
+                               {{"Skerrivanの設定", "middle"}, {"middle", "../dotfiles/real"}},
+                               "00old",
+                               true,
+                               "dotfiles",
+                               "real000001",
+                               "dotfiles/real",
+                               true},
+                      LinkCase{"DanglingLinkIntoAFolderThatExists",
+                               {{"Skerrivanの設定", "../dotfiles/real"}},
+                               nullptr,
+                               true,
+                               "dotfiles",
+                               "real000001",
+                               "dotfiles/real",
+                               true},
+                      LinkCase{"DanglingLinkIntoAMissingFolder",
+                               {{"Skerrivanの設定", "../nowhere/real"}},
+                               nullptr,
+                               true,
+                               "prefs",
+                               "Skerrivanの設定000001",
+                               "prefs/Skerrivanの設定",
+                               false},
+                      LinkCase{"LinkLoop",
+                               {{"Skerrivanの設定", "loop"}, {"loop", "Skerrivanの設定"}},
+                               nullptr,
+                               true,
+                               "prefs",
+                               "Skerrivanの設定000001",
+                               "prefs/Skerrivanの設定",
+                               false}),
+    Describe);

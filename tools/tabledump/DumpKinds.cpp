@@ -1,0 +1,4 @@
+#include "Dump.h"
+
+// Filled in with its family.
+QJsonObject DumpKinds(HeadlessField&) { return {}; }

@@ -1,0 +1,4 @@
+#include "Dump.h"
+
+// Filled in with its family.
+QJsonObject DumpStages(HeadlessField&) { return {}; }
