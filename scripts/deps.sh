@@ -4,7 +4,7 @@
 set -euo pipefail
 
 SKR_PACKAGES=(
-  cmake ninja-build g++ clang
+  cmake ninja-build g++ clang clang-format
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk

@@ -21,7 +21,6 @@
 #include "engine/ScenarioRegistry.h"
 #include "support/App.h"
 
-
 namespace {
 
 constexpr int kFireKey = 56;

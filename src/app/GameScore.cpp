@@ -1,8 +1,7 @@
 #include "app/GameScore.h"
 
-#include <cmath>
-
 #include "assets/Pictures.h"
+#include "engine/Numeric.h"
 
 void GameScore::CounterReset() {
   if (ItsScoreCounter) ItsScoreCounter->SetValue(0, false);
@@ -10,7 +9,7 @@ void GameScore::CounterReset() {
 }
 
 void GameScore::CounterIncrease(int n) {
-  if (ItsScoreCounter) ItsScoreCounter->Increase(n);
+  if (ItsScoreCounter) ItsScoreCounter->SetValue(ScoreCount::Add(ItsScoreCounter->GetValue(), n), true);
   Repaint();
 }
 
@@ -24,12 +23,7 @@ int GameScore::GetScore() { return ItsScoreCounter ? ItsScoreCounter->GetValue()
 
 void GameScore::CounterMultiplication(double factor) {
   if (!ItsScoreCounter) return;
-  double v = std::floor(ItsScoreCounter->GetValue() * factor);
-  // Kept inside the counter's range before the conversion, which would
-  // otherwise be undefined for a huge or non-finite product.
-  if (!(v >= 0.0)) v = 0.0;
-  if (v > 999999.0) v = 999999.0;
-  ItsScoreCounter->SetValue(static_cast<int>(v), false);
+  ItsScoreCounter->SetValue(ScoreCount::Multiply(ItsScoreCounter->GetValue(), factor), false);
   Repaint();
 }
 
@@ -37,7 +31,7 @@ void GameScore::Initialize() { ItsStatus = 0; }
 
 void GameScore::OffscreenCreated() {
   ItsScoreCounter = std::make_unique<CounterPicture>(OffscreenPicture, DigitPPict(), 65, 6, "R");
-  ItsScoreCounter->SetRange(0, 999999);
+  ItsScoreCounter->SetRange(0, ScoreCount::kMax);
   ItsScoreCounter->SetValue(0, false);
   ItsScoreCounter->SetVisible(false);
 }

@@ -262,8 +262,8 @@ void MainWindow::Event_Close() {
 void MainWindow::SetupKeyCode() {
   GameObjFighter* fighter = TheGameField().RefObjFighter();
   if (!fighter) return;  // the game objects are made by the start-up step
-  const std::array<int, 6> k = prefs::ReadKeyCodes(*App()->ItsPrefs);
-  fighter->SetKeyCode(k[0], k[1], k[2], k[3], k[4], k[5]);
+  const KeyCodes k = prefs::ReadKeyCodes(*App()->ItsPrefs);
+  fighter->SetKeyCode(k[kKeyLeft], k[kKeyRight], k[kKeyDown], k[kKeyUp], k[kKeyFire], k[kKeySixth]);
 }
 
 void MainWindow::SetupRecord() {

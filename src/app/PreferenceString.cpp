@@ -7,8 +7,8 @@
 
 namespace prefs {
 
-const std::string kDefaultString =
-    std::string("130120****") + "123124125126056053000000000000" + "1" + std::string(70, '0');
+const std::string kDefaultString = std::string("130120****") + KeyCodesText(kDefaultKeyCodes) +
+                                   std::string(12, '0') + "1" + std::string(70, '0');
 
 int DecimalValue(std::string_view text) {
   size_t i = 0;
@@ -51,10 +51,10 @@ void NormaliseClockMode(ApplPreferences& p) {
   if (p.GetPartInteger(kClockMode, 1) == 0) p.SetPartInteger(1, kClockMode, 1);
 }
 
-std::array<int, 6> ReadKeyCodes(ApplPreferences& p) {
-  const std::string text = p.GetPartData(kKeyCodes, 18);
-  std::array<int, 6> codes{};
-  for (int i = 0; i < 6; ++i) {
+KeyCodes ReadKeyCodes(ApplPreferences& p) {
+  const std::string text = p.GetPartData(kKeyCodes, 3 * kKeySlotCount);
+  KeyCodes codes{};
+  for (int i = 0; i < kKeySlotCount; ++i) {
     const size_t at = static_cast<size_t>(3 * i);
     codes[i] = at < text.size() ? DecimalValue(std::string_view(text).substr(at, 3)) : 0;
   }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/KeySlots.h"
+
 class ApplPreferences;
 
 // The layout of the 111-character preference string: fixed 1-based positions,
@@ -36,9 +38,9 @@ bool CompleteAndMigrate(ApplPreferences& p);
 // A clock mode of 0 becomes 1.
 void NormaliseClockMode(ApplPreferences& p);
 
-// The six key codes at positions 11 to 28, in order left, right, down, up,
-// fire, sixth.
-std::array<int, 6> ReadKeyCodes(ApplPreferences& p);
+// The six key codes at positions 11 to 28, in key-slot order (left, right,
+// down, up, fire, sixth).
+KeyCodes ReadKeyCodes(ApplPreferences& p);
 
 // Hands the area block to setRecord(record index, value): -1 the area limit,
 // 0..9 the records, 10..19 the clear marks, in the order the selector takes them.

@@ -20,6 +20,7 @@
 #include "dialogs/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/qt/QtPlatform.h"
+#include "stages/Stages.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ void _ApplicationAddMenuHandlers() {
 void _MakeDefaultView() { theMainWindow = std::make_unique<MainWindow>(); }
 
 void _Startup() {
+  // Before the window makes the field, whose area selector makes the scenarios.
+  RegisterGameScenarios();
   _InitFileTypes();
   _NewAppInstance();
   _ApplicationAddMenuHandlers();

@@ -95,8 +95,8 @@
   X(ExplosionFighterPict)     \
   X(Explosion16gPict)
 
-#define SKR_PICTURES(X)    \
-  SKR_DIRECT_PICTURES(X)   \
+#define SKR_PICTURES(X)  \
+  SKR_DIRECT_PICTURES(X) \
   SKR_SHEET_PICTURES(X)
 
 // Sounds used directly by their users (6).

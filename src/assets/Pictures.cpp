@@ -31,10 +31,10 @@ constexpr bool IsSeeThrough(const char* name) {
 
 }  // namespace
 
-#define SKR_DEFINE_PICTURE_ACCESSOR(name)                               \
-  PicturePtr name() {                                                   \
-    static PicturePtr pic;                                              \
-    return FetchPicture(pic, #name ".png", IsSeeThrough(#name));        \
+#define SKR_DEFINE_PICTURE_ACCESSOR(name)                        \
+  PicturePtr name() {                                            \
+    static PicturePtr pic;                                       \
+    return FetchPicture(pic, #name ".png", IsSeeThrough(#name)); \
   }
 SKR_PICTURES(SKR_DEFINE_PICTURE_ACCESSOR)
 #undef SKR_DEFINE_PICTURE_ACCESSOR

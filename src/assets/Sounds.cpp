@@ -17,7 +17,7 @@ enum SoundIndex {
 #define SKR_SOUND_INDEX(name) k##name,
   SKR_SOUNDS(SKR_SOUND_INDEX)
 #undef SKR_SOUND_INDEX
-  kSoundCount
+      kSoundCount
 };
 static_assert(kSoundCount == 32);
 

@@ -2,9 +2,9 @@
 #include <QDialog>
 #include <functional>
 
+#include "dialogs/TargetSystemDisplay.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
-#include "support/TargetSystemDisplay.h"
 
 class QLabel;
 namespace platform {

@@ -21,7 +21,12 @@ int GameKeyConfig::SlotOfCell(int cell) {
 }
 
 void GameKeyConfig::SetKeyCode(int left, int right, int down, int up, int fire, int sixth) {
-  ItsKeyCodeTable = {left, right, down, up, fire, sixth};
+  ItsKeyCodeTable[kKeyLeft] = left;
+  ItsKeyCodeTable[kKeyRight] = right;
+  ItsKeyCodeTable[kKeyDown] = down;
+  ItsKeyCodeTable[kKeyUp] = up;
+  ItsKeyCodeTable[kKeyFire] = fire;
+  ItsKeyCodeTable[kKeySixth] = sixth;
 }
 
 int GameKeyConfig::GetKeyCode(int slot) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "support/KeyInput.h"
+#include "support/KeySlots.h"
 #include "support/OffscreenCanvas.h"
 
 // The key-assignment grid of the key-configuration window: a fixed 7 x 5
@@ -11,9 +12,16 @@
 // a beep. The codes themselves are never drawn.
 class GameKeyConfig : public OffscreenCanvas {
  public:
-  // Key slots, in the order of the preference string and the fighter's list.
-  enum KeySlot { SlotLeft = 0, SlotRight, SlotDown, SlotUp, SlotFire, SlotSixth };
-  static constexpr int kSlotCount = 6;
+  // Key slots: the shared KeySlot order of the preference string and the fighter.
+  enum KeySlot {
+    SlotLeft = kKeyLeft,
+    SlotRight = kKeyRight,
+    SlotDown = kKeyDown,
+    SlotUp = kKeyUp,
+    SlotFire = kKeyFire,
+    SlotSixth = kKeySixth
+  };
+  static constexpr int kSlotCount = kKeySlotCount;
   static constexpr int kColumns = 7;
   static constexpr int kRows = 5;
   static constexpr int kCellSize = 32;
@@ -39,7 +47,7 @@ class GameKeyConfig : public OffscreenCanvas {
   void PaintOffscreen() override;
   void Initialize() override;
 
-  std::array<int, kSlotCount> ItsKeyCodeTable{};
+  KeyCodes ItsKeyCodeTable{};
   int CurrentCursorX = -1;
   int CurrentCursorY = -1;
   std::unique_ptr<KeyScanner> ItsKeyScanner;

@@ -13,9 +13,6 @@
 namespace {
 KeyConfigWindow* g_open = nullptr;
 
-// The default set: left, right, down, up arrows, Shift to fire, Escape.
-constexpr int kDefaultCodes[GameKeyConfig::kSlotCount] = {123, 124, 125, 126, 56, 53};
-
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left) {
   auto* b = new QPushButton(QString::fromUtf8(caption), parent);
   b->setGeometry(left, 168, 64, 20);
@@ -88,8 +85,8 @@ void KeyConfigWindow::Event_Open() {
 void KeyConfigWindow::ConfigHeltz_PeriodicAction(int /*load*/) { keyConfig_.ConfigStep(); }
 
 void KeyConfigWindow::DefaultButton_Action() {
-  keyConfig_.SetKeyCode(kDefaultCodes[0], kDefaultCodes[1], kDefaultCodes[2], kDefaultCodes[3],
-                        kDefaultCodes[4], kDefaultCodes[5]);
+  const KeyCodes& d = kDefaultKeyCodes;
+  keyConfig_.SetKeyCode(d[kKeyLeft], d[kKeyRight], d[kKeyDown], d[kKeyUp], d[kKeyFire], d[kKeySixth]);
   PlayBeepNow();
 }
 
@@ -131,17 +128,18 @@ void KeyConfigWindow::SetupKeyCode() {
   std::string s;
   if (ApplCore* app = App(); app && app->ItsPrefs)
     s = app->ItsPrefs->GetPartData(kPrefsPosition, kPrefsLength);
-  int code[GameKeyConfig::kSlotCount];
-  for (int i = 0; i < GameKeyConfig::kSlotCount; ++i) {
+  KeyCodes code{};
+  for (int i = 0; i < kKeySlotCount; ++i) {
     const std::size_t from = static_cast<std::size_t>(3 * i);
     code[i] = from < s.size() ? ParseKeyField(s.substr(from, 3)) : 0;
   }
-  keyConfig_.SetKeyCode(code[0], code[1], code[2], code[3], code[4], code[5]);
+  keyConfig_.SetKeyCode(code[kKeyLeft], code[kKeyRight], code[kKeyDown], code[kKeyUp], code[kKeyFire],
+                        code[kKeySixth]);
 }
 
 void KeyConfigWindow::SaveKeyCode() {
   std::string s;
-  for (int i = 0; i < GameKeyConfig::kSlotCount; ++i) s += FormatKeyField(keyConfig_.GetKeyCode(i));
+  for (int i = 0; i < kKeySlotCount; ++i) s += FormatKeyField(keyConfig_.GetKeyCode(i));
   if (ApplCore* app = App(); app && app->ItsPrefs) app->ItsPrefs->SetPartData(s, kPrefsPosition);
 }
 

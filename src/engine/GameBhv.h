@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,13 @@ class GameAction {
   bool TargetAvail() const { return IsTargetAvail; }
   int TargetX() const { return ValidTargetX; }
   int TargetY() const { return ValidTargetY; }
+  // The action as it was made: type, (x, y), end distance in pixels, limit.
+  int TargetType() const { return ItsTargetType; }
+  double TargetOffsetX() const { return ItsTargetX; }
+  double TargetOffsetY() const { return ItsTargetY; }
+  double EndDistance() const { return std::sqrt(ItsEndCondition2); }
+  int TimeLimit() const { return ItsTimeLimit; }
+  int NextIndex() const { return ItsNextIndex; }
 
  protected:
   int ItsTargetType = 0;
@@ -125,6 +133,8 @@ class GameBhv {
   const GameAction* ActionAt(int index) const;
   double OffsetX() const { return ItsOffsetX; }
   double OffsetY() const { return ItsOffsetY; }
+  // The start direction as set (-1: toward the first target at reset).
+  int InitialDirection() const { return InitialSpeedD; }
 
  protected:
   std::vector<std::unique_ptr<GameAction>> ItsActionSeq;

@@ -19,3 +19,44 @@ inline constexpr int kGameEnd = 1;    // carried off with no repairs left
 inline constexpr int kGameOver = 2;   // the fighter was destroyed
 inline constexpr int kGameClear = 3;  // the area was cleared
 }  // namespace EndStatusCode
+
+// The field's GamePhase, and the sub-phases of its title phase.
+namespace GamePhaseCode {
+inline constexpr int kLoading = -1;   // before Initialize: a step does nothing
+inline constexpr int kStartUp = 0;    // the start-up wait
+inline constexpr int kTitle = 1;      // title and area selection
+inline constexpr int kGameStart = 2;  // the start-of-game display
+inline constexpr int kPlaying = 3;    // play
+inline constexpr int kEndWait = 4;    // the wait after the end
+inline constexpr int kTearDown = 5;   // tear-down, then back to the title
+}  // namespace GamePhaseCode
+
+namespace TitleSubPhaseCode {
+inline constexpr int kLogo = 0;      // the logo comes down
+inline constexpr int kOpening = 1;   // the opening page
+inline constexpr int kSelector = 2;  // the area selector
+}  // namespace TitleSubPhaseCode
+
+// The fighter's status (ItsStatus): 0 ready and -1 dead as every object's.
+namespace FighterStatusCode {
+inline constexpr int kDocked = 2;  // held by the supply base: placed, steered, repaired
+inline constexpr int kFree = 3;    // flown by the player
+}  // namespace FighterStatusCode
+
+// The supply base's commands to the fighter (GameObjFighter::BaseCommand).
+namespace BaseCommandCode {
+inline constexpr int kHold = 2;     // take it in: docked, with the docking protection
+inline constexpr int kRelease = 3;  // launch it: free
+inline constexpr int kTractor = 4;  // pull it in: docked, no protection
+}  // namespace BaseCommandCode
+
+// GiftType: the gift's kind and its cell row.
+namespace GiftTypeCode {
+inline constexpr int kRandom = -1;  // an enemy's gift: a random one of kRedShield..kRepairGift
+inline constexpr int kRedShield = 0;
+inline constexpr int kYellowShield = 1;
+inline constexpr int kBlueShield = 2;
+inline constexpr int kInstantRepair = 3;
+inline constexpr int kRepairGift = 4;  // one more repair at the base
+inline constexpr int kAreaKey = 9;
+}  // namespace GiftTypeCode

@@ -12,6 +12,8 @@ constexpr int kSoundPriority = 5;
 
 void GameExplosion::GameSetup() {
   ExplosionSetup();
+  // Set-up, not the first blast during play, converts the sheet for drawing.
+  if (ItsPicture) ItsPicture->PrepareForDrawing();
   GameReset();
 }
 

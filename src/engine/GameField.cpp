@@ -4,6 +4,7 @@
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
 #include "assets/Sounds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameObjBase.h"
 #include "engine/GameObjBeam.h"
@@ -37,7 +38,7 @@ void GameField::Initialize() {
   GameLuckyMode = false;
   ItsDifficultyLevel = 2;
   EndStatus = 0;
-  GamePhase = -1;
+  GamePhase = GamePhaseCode::kLoading;
   GameSubPhase = 0;
 }
 
@@ -81,7 +82,7 @@ void GameField::GameMake() {
 void GameField::PreProcess() {
   GameMake();
   if (GetPrefs) GetPrefs();
-  GamePhase = 0;
+  GamePhase = GamePhaseCode::kStartUp;
   GameSubPhase = 0;
   DisplayUpdated = true;
 }
@@ -98,7 +99,7 @@ void GameField::SetGamePanel(GamePanelView* panel, GameScoreView* score) {
 void GameField::SetOpeningMode(int mode) { ItsOpeningMode = mode == 2 ? 2 : 1; }
 
 void GameField::SetDifficultyLevel(int level) {
-  if (GamePhase > 1 || level < 0 || level > 2) return;
+  if (GamePhase > GamePhaseCode::kTitle || level < 0 || level > 2) return;
   ItsDifficultyLevel = level;
   DisplayUpdated = true;
 }
@@ -106,7 +107,7 @@ void GameField::SetDifficultyLevel(int level) {
 int GameField::RefDifficultyLevel() { return ItsDifficultyLevel; }
 
 void GameField::SetLuckyMode(bool on) {
-  if (GamePhase > 1) return;
+  if (GamePhase > GamePhaseCode::kTitle) return;
   GameLuckyMode = on;
 }
 

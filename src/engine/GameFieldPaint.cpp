@@ -1,6 +1,7 @@
 // The playing field's painting: the whole frame from a black fill, the
 // screen of the phase, the game in its fixed order, the dimming mask.
 #include "assets/Pictures.h"
+#include "engine/GameCodes.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameField.h"
 #include "engine/GameObjBase.h"
@@ -51,30 +52,30 @@ void GameField::PaintOffscreen() {
   g.ForeColor = 0x000000;
   g.FillRect(0, 0, ItsWidth, ItsHeight);
   switch (GamePhase) {
-    case -1:
+    case GamePhaseCode::kLoading:
       g.DrawPicture(TitlePict(), 64, TitleLogoPosition);
       g.DrawPicture(LoadingPict(), 168, 180);
       break;
-    case 0:
+    case GamePhaseCode::kStartUp:
       g.DrawPicture(TitlePict(), 64, TitleLogoPosition);
       break;
-    case 1:
+    case GamePhaseCode::kTitle:
       g.DrawPicture(TitlePict(), 64, TitleLogoPosition);
-      if (GameSubPhase == 0) {
+      if (GameSubPhase == TitleSubPhaseCode::kLogo) {
         g.DrawPicture(Guide1Pict(), 300, 280);
-      } else if (GameSubPhase == 1) {
+      } else if (GameSubPhase == TitleSubPhaseCode::kOpening) {
         g.DrawPicture(StoryPict(), 38, 110);
         g.DrawPicture(Guide1Pict(), 300, 280);
-      } else if (GameSubPhase == 2) {
+      } else if (GameSubPhase == TitleSubPhaseCode::kSelector) {
         ItsGameSelector->DrawSelector();
         g.DrawPicture(DifficultyPict(), 150, 93, 100, 12, 0, 12 * ItsDifficultyLevel, 100, 12);
         g.DrawPicture(Guide2Pict(), 50, 280);
       }
       break;
-    case 2:
+    case GamePhaseCode::kGameStart:
       g.DrawPicture(GoPict(), 10, 274);
       break;
-    case 3:
+    case GamePhaseCode::kPlaying:
       PaintGame(g);
       break;
     default:  // 4 and 5: the field stays black

@@ -1,6 +1,7 @@
 // The playing field's fixed pools (shots, bullets, explosions, enemy table,
 // gift) and the services that dying enemies call. Nothing here allocates:
 // a ring index and a modulo, no search for a free slot.
+#include "engine/GameCodes.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameField.h"
 #include "engine/GameObjBeam.h"
@@ -74,7 +75,7 @@ void GameField::ThrowGift(int type, double x, double y, double speed, int direct
 }
 
 void GameField::BossDead() {
-  if (GamePhase != 3) return;
+  if (GamePhase != GamePhaseCode::kPlaying) return;
   ItsGameScenario->StageEnd();
   // Every active enemy goes up in table order, two steps apart; the dying
   // boss is still active here and takes its place in the count.

@@ -32,7 +32,7 @@ void GameField::GameStep() {
     FatalError("GameField.GameStep: SetGamePanel was not called");
   }
   switch (GamePhase) {
-    case 0:  // start-up wait: at least 6 steps, at most 30, one second since Initialize
+    case GamePhaseCode::kStartUp:  // start-up wait: at least 6 steps, at most 30, one second since Initialize
       if (GameSubPhase < 5) {
         GameSubPhase = GameSubPhase + 1;
       } else if (GameSubPhase < 30) {
@@ -43,8 +43,8 @@ void GameField::GameStep() {
         }
       } else {
         App()->ItsSoundPlayer->PushQueue(OpeningSound, 8);
-        GamePhase = 1;
-        GameSubPhase = 0;
+        GamePhase = GamePhaseCode::kTitle;
+        GameSubPhase = TitleSubPhaseCode::kLogo;
         if (StatusChanged) StatusChanged();
         if (TimerSync) TimerSync();
         PanelInfoUpdated = true;
@@ -52,8 +52,8 @@ void GameField::GameStep() {
       }
       break;
 
-    case 1:  // title and area selection
-      if (GameSubPhase == 0) {
+    case GamePhaseCode::kTitle:  // title and area selection
+      if (GameSubPhase == TitleSubPhaseCode::kLogo) {
         if (TitleLogoPosition > kLogoTop) {
           TitleLogoPosition = TitleLogoPosition - 1;
         } else {
@@ -67,7 +67,7 @@ void GameField::GameStep() {
         TitleLogoPosition = kLogoTop;
         ScoreReset();
         EndStatus = 0;
-        GamePhase = 2;
+        GamePhase = GamePhaseCode::kGameStart;
         GameSubPhase = 0;
         ItsGameScore->SetStatus(2);
         if (StatusChanged) StatusChanged();
@@ -77,7 +77,7 @@ void GameField::GameStep() {
       }
       break;
 
-    case 2:  // start-of-game display
+    case GamePhaseCode::kGameStart:  // start-of-game display
       if (GameSubPhase == 0) {
         PhaseStartTime = Microseconds();
         ItsGameScenario = ItsGameSelector->GetScenario();
@@ -93,25 +93,25 @@ void GameField::GameStep() {
         ItsObjFighter->GameActive();
         ItsObjBase->GameActive();
         DisplayUpdated = true;
-        GamePhase = 3;
+        GamePhase = GamePhaseCode::kPlaying;
         GameSubPhase = 0;
       } else {
         GameSubPhase = GameSubPhase + 1;
       }
       break;
 
-    case 3:
+    case GamePhaseCode::kPlaying:
       StepPlay();
       break;
 
-    case 4:  // end wait
+    case GamePhaseCode::kEndWait:  // end wait
       if (ItsWaitingCounter->CounterTest()) {
-        GamePhase = 5;
+        GamePhase = GamePhaseCode::kTearDown;
         GameSubPhase = 0;
       }
       break;
 
-    case 5:  // tear-down
+    case GamePhaseCode::kTearDown:  // tear-down
       ItsGameScenario->GameEnd();
       for (auto& shell : ItsShell) shell->GameReset();
       for (auto& beam : ItsObjBeam) beam->GameReset();
@@ -122,8 +122,8 @@ void GameField::GameStep() {
       if (ItsGameSelector->GameEnd(ItsGameScore->GetScore(), EndStatus, ItsDifficultyLevel)) {
         ItsRecordUpdated = true;
       }
-      GamePhase = 1;
-      GameSubPhase = 2;
+      GamePhase = GamePhaseCode::kTitle;
+      GameSubPhase = TitleSubPhaseCode::kSelector;
       ItsGameScore->SetStatus(1);
       if (StatusChanged) StatusChanged();
       SetMouseCursorHidden(false);
@@ -137,8 +137,8 @@ void GameField::GameStep() {
 
   if (PanelInfoUpdated) {
     PanelInfoUpdated = false;
-    ItsGamePanel->SetInfo(std::min(GamePhase, 2), PanelInfoLife, PanelInfoRepair, PanelInfoShield,
-                          PanelInfoGift);
+    ItsGamePanel->SetInfo(std::min(GamePhase, GamePhaseCode::kGameStart), PanelInfoLife, PanelInfoRepair,
+                          PanelInfoShield, PanelInfoGift);
   }
   if (DisplayUpdated) {
     DisplayUpdated = false;
@@ -178,7 +178,7 @@ void GameField::StepPlay() {
       GameSubPhase = 2;
     } else {
       ItsWaitingCounter->CounterStart(15);
-      GamePhase = 4;
+      GamePhase = GamePhaseCode::kEndWait;
       GameSubPhase = 0;
       EndRequest = false;
     }
@@ -187,51 +187,54 @@ void GameField::StepPlay() {
 }
 
 void GameField::GameStart() {
-  if (GamePhase == 1 && !StartRequest) StartRequest = true;
+  if (GamePhase == GamePhaseCode::kTitle && !StartRequest) StartRequest = true;
 }
 
 void GameField::GameEnd(int status) {
-  if (GamePhase != 3 || GameSubPhase != 0 || EndRequest) return;
+  if (GamePhase != GamePhaseCode::kPlaying || GameSubPhase != 0 || EndRequest) return;
   SoundPtr sound;
-  if (status == 1)
+  if (status == EndStatusCode::kGameEnd)
     sound = GameEndSound;
-  else if (status == 2)
+  else if (status == EndStatusCode::kGameOver)
     sound = GameOverSound;
-  else if (status == 3)
+  else if (status == EndStatusCode::kGameClear)
     sound = GameClearSound;
-  if (status >= 1 && status <= 3) App()->ItsSoundPlayer->PushQueue(sound, 5);
+  if (status >= EndStatusCode::kGameEnd && status <= EndStatusCode::kGameClear)
+    App()->ItsSoundPlayer->PushQueue(sound, 5);
   EndRequest = true;
   EndStatus = status;
   ItsWaitingCounter->CounterStart(15);
   GameSubPhase = 1;
 }
 
-bool GameField::IsGameReady() { return GamePhase == 1 && !StartRequest; }
+bool GameField::IsGameReady() { return GamePhase == GamePhaseCode::kTitle && !StartRequest; }
 
-bool GameField::IsGameRunning() { return GamePhase > 1; }
+bool GameField::IsGameRunning() { return GamePhase > GamePhaseCode::kTitle; }
 
-bool GameField::IsSelectorReady() { return GamePhase == 1 && GameSubPhase == 2 && !StartRequest; }
+bool GameField::IsSelectorReady() {
+  return GamePhase == GamePhaseCode::kTitle && GameSubPhase == TitleSubPhaseCode::kSelector && !StartRequest;
+}
 
 void GameField::GameCommand(int code) {
-  if (GamePhase != 1) return;
+  if (GamePhase != GamePhaseCode::kTitle) return;
   switch (GameSubPhase) {
-    case 0:
+    case TitleSubPhaseCode::kLogo:
       if (code == GameCommandCode::kRight) {
         App()->ItsSoundPlayer->Play(SelectSnd());
         TitleLogoPosition = kLogoTop;
-        GameSubPhase = 2;
+        GameSubPhase = TitleSubPhaseCode::kSelector;
       }
       break;
-    case 1:
+    case TitleSubPhaseCode::kOpening:
       if (code == GameCommandCode::kRight) {
         App()->ItsSoundPlayer->Play(SelectSnd());
-        GameSubPhase = 2;
+        GameSubPhase = TitleSubPhaseCode::kSelector;
       }
       break;
-    case 2:
+    case TitleSubPhaseCode::kSelector:
       if (code == GameCommandCode::kLeft) {
         App()->ItsSoundPlayer->Play(SelectSnd());
-        GameSubPhase = 1;
+        GameSubPhase = TitleSubPhaseCode::kOpening;
       } else if (code == GameCommandCode::kConfirm) {
         App()->ItsSoundPlayer->Play(SelectSnd());
         GameStart();

@@ -40,7 +40,6 @@ void GameObj::GameSetup(GameField* field) {
   Pi8 = kPi8;
   ItsSourcePict = nullptr;
   ItsSourceGraphics = nullptr;
-  ItsSourceRGB = nullptr;
   ItsPictIndexX = 0;
   ItsPictIndexY = 0;
   ObjSetup();
@@ -67,7 +66,6 @@ void GameObj::SetSourcePict(const PicturePtr& p) {
   if (!p) FatalError("GameObj::SetSourcePict: nil object (sprite sheet missing)");
   ItsSourcePict = p;
   ItsSourceGraphics = &p->GraphicsContext();
-  ItsSourceRGB = &static_cast<const Picture&>(*p).Image();
   if (p) p->PrepareForDrawing();  // set-up, not the first step that draws the object, converts the sheet
 }
 
@@ -91,12 +89,12 @@ void GameObj::GameHit(int attack) {
 bool GameObj::TestPixel(int x, int y) {
   if (x < 0 || x >= ItsWidth || y < 0 || y >= ItsHeight) return false;
   // No sheet: nothing solid (the engine never asks such an object).
-  if (ItsSourceRGB == nullptr) return false;
+  if (ItsSourcePict == nullptr) return false;
+  const Picture& sheet = *ItsSourcePict;
   const int px = ItsPictIndexX * ItsWidth + x;
   const int py = ItsPictIndexY * ItsHeight + y;
-  if (px < 0 || py < 0 || px >= ItsSourceRGB->width() || py >= ItsSourceRGB->height()) return false;
-  const QRgb c = reinterpret_cast<const QRgb*>(ItsSourceRGB->constScanLine(py))[px];
-  return (c & 0xFFFFFFu) != kPureWhite;
+  if (px < 0 || py < 0 || px >= sheet.Width() || py >= sheet.Height()) return false;
+  return sheet.Pixel(px, py) != kPureWhite;
 }
 
 void GameObj::GameExplode() {

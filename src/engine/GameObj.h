@@ -1,5 +1,4 @@
 #pragma once
-#include <QImage>
 #include <memory>
 
 #include "engine/Numeric.h"
@@ -119,5 +118,4 @@ class GameObj {
   Graphics* ItsSourceGraphics = nullptr;  // the sheet's own context, kept with it
   GameExplosionPtr ItsExplosion;
   int ItsTerminateWait = 0;
-  const QImage* ItsSourceRGB = nullptr;  // the sheet's pixels, read by TestPixel
 };

@@ -68,7 +68,7 @@ void GameObjBase::Steer(bool tractor) {
   int d = 0;
   if (dy > 2 && (dx > 2 || dx < -2)) {
     if (tractor) {
-      d = static_cast<int>(std::floor(std::atan2(dx, -dy) / Pi8 + 32.5)) % 32;
+      d = DirectionOf(dx, dy);  // both components are non-zero here
     } else {
       d = dx > 2 ? 12 : 20;
     }
@@ -99,7 +99,7 @@ void GameObjBase::StepFree() {
   if (ItsGameScenario->IsScenarioEnd() && AutoDockingWait > 0) AutoDockingWait = AutoDockingWait - 1;
   if (AutoDockingWait == 0) {
     Push(AutoDockingSound, 5);
-    ItsObjFighter->BaseCommand(4);
+    ItsObjFighter->BaseCommand(BaseCommandCode::kTractor);
     ItsStatus = kTractor;
   } else if (GetDistance2(ItsObjFighter) < kCatchRange2) {
     Catch();
@@ -109,7 +109,7 @@ void GameObjBase::StepFree() {
 void GameObjBase::Catch() {
   // The fighter is held, under the docking protection, and pulled in.
   Push(BaseCatchSound, 5);
-  ItsObjFighter->BaseCommand(2);
+  ItsObjFighter->BaseCommand(BaseCommandCode::kHold);
   ItsStatus = kPullingIn;
 }
 
@@ -159,7 +159,7 @@ void GameObjBase::StepPullIn() {
 void GameObjBase::ObjStep() {
   switch (ItsStatus) {
     case kStart:
-      if (ItsObjFighter) ItsObjFighter->BaseCommand(2);
+      if (ItsObjFighter) ItsObjFighter->BaseCommand(BaseCommandCode::kHold);
       CurrentSpeedR = 1.0;  // direction 0: the base rises
       ItsPhase = 7;
       ItsStatus = kRepairing;
@@ -180,7 +180,7 @@ void GameObjBase::ObjStep() {
         ItsObjFighter->SetSpeed(3.0, 0);
         AdvancePhase();
       } else {
-        ItsObjFighter->BaseCommand(3);
+        ItsObjFighter->BaseCommand(BaseCommandCode::kRelease);
         ItsPhase = 0;
         ItsStatus = kFighterFree;
       }

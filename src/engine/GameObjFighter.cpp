@@ -5,6 +5,7 @@
 
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
+#include "engine/GameCodes.h"
 #include "engine/GameExplosions.h"
 #include "engine/GameField.h"
 #include "support/App.h"
@@ -31,8 +32,6 @@ constexpr Motion kMotionTable[] = {
 };
 static_assert(std::size(kMotionTable) == 9);
 
-constexpr int kSlotLeft = 0, kSlotRight = 1, kSlotDown = 2, kSlotUp = 3, kSlotFire = 4;
-
 }  // namespace
 
 GameObjFighter::GameObjFighter() = default;
@@ -43,8 +42,7 @@ void GameObjFighter::ObjSetup() {
   SetExplosion(std::make_shared<GameExplosionFighter>());
   ItsWidth = 32;
   ItsHeight = 32;
-  // The platform's arrow keys, Shift to fire, Escape as the stored sixth.
-  ItsKeyCodeTable = {123, 124, 125, 126, 56, 53};
+  ItsKeyCodeTable = kDefaultKeyCodes;
   ItsKeyScanner = std::make_unique<KeyScanner>();
   if (ShieldPicture) ShieldPicture->PrepareForDrawing();  // the ring's first draw comes during play
 }
@@ -88,10 +86,10 @@ void GameObjFighter::StepFree() {
   } else {
     int h = 0;
     int v = 0;
-    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotRight])) h += 1;
-    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotLeft])) h -= 1;
-    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotDown])) v += 1;
-    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotUp])) v -= 1;
+    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kKeyRight])) h += 1;
+    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kKeyLeft])) h -= 1;
+    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kKeyDown])) v += 1;
+    if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kKeyUp])) v -= 1;
     const Motion& m = kMotionTable[(v + 1) * 3 + (h + 1)];
     if (m.direction >= 0) {
       CurrentSpeedD = m.direction;
@@ -103,7 +101,7 @@ void GameObjFighter::StepFree() {
 
   if (BeamWait > 0) {
     BeamWait = BeamWait - 1;
-  } else if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kSlotFire])) {
+  } else if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kKeyFire])) {
     ItsGameField->BeamRelease(CurrentPosX, CurrentPosY);
     BeamWait = 2;
   }
@@ -122,9 +120,9 @@ void GameObjFighter::StepFree() {
 }
 
 void GameObjFighter::ObjStep() {
-  if (ItsStatus == 3) {
+  if (ItsStatus == FighterStatusCode::kFree) {
     StepFree();
-  } else if (ItsStatus == 2) {
+  } else if (ItsStatus == FighterStatusCode::kDocked) {
     if (ItsPhase > 0) ItsPhase = (ItsPhase + 1) % 16;  // run the animation out to frame 0
   }
 
@@ -139,7 +137,7 @@ void GameObjFighter::ObjStep() {
     ItsDefense = 0;
   }
 
-  if (ItsLife < 34 && ItsStatus == 3 && ItsShieldBase == 0 && ItsPhase == 0) {
+  if (ItsLife < 34 && ItsStatus == FighterStatusCode::kFree && ItsShieldBase == 0 && ItsPhase == 0) {
     App()->ItsSoundPlayer->PushQueue(AlartSound, 8);
   }
 
@@ -168,20 +166,22 @@ void GameObjFighter::DrawOverlay(Graphics& g) {
 
 void GameObjFighter::BaseCommand(int command) {
   switch (command) {
-    case 2:
-      if (ItsStatus == 1 || ItsStatus == 2 || ItsStatus == 3) {
-        ItsStatus = 2;
+    case BaseCommandCode::kHold:
+      if (ItsStatus == kObjActive || ItsStatus == FighterStatusCode::kDocked ||
+          ItsStatus == FighterStatusCode::kFree) {
+        ItsStatus = FighterStatusCode::kDocked;
         ItsShieldBase = 100;
       }
       break;
-    case 3:
-      if (ItsStatus == 2) {
-        ItsStatus = 3;
+    case BaseCommandCode::kRelease:
+      if (ItsStatus == FighterStatusCode::kDocked) {
+        ItsStatus = FighterStatusCode::kFree;
         BeamWait = 3;
       }
       break;
-    case 4:
-      if (ItsStatus == 3) ItsStatus = 2;  // the tractor beam gives no protection
+    case BaseCommandCode::kTractor:
+      if (ItsStatus == FighterStatusCode::kFree)
+        ItsStatus = FighterStatusCode::kDocked;  // the tractor beam gives no protection
       break;
     default:
       break;
@@ -200,29 +200,29 @@ bool GameObjFighter::FighterRepair(int amount) {
 }
 
 void GameObjFighter::LockPosition(double x, double y) {
-  if (ItsStatus != 2) return;
+  if (ItsStatus != FighterStatusCode::kDocked) return;
   CurrentPosX = x;
   CurrentPosY = y;
 }
 
 void GameObjFighter::SetSpeed(double speed, int direction) {
-  if (ItsStatus != 2) return;
+  if (ItsStatus != FighterStatusCode::kDocked) return;
   CurrentSpeedR = speed;
   CurrentSpeedD = direction;
 }
 
 bool GameObjFighter::PickupGift(int type) {
-  if (ItsStatus != 3) return false;
+  if (ItsStatus != FighterStatusCode::kFree) return false;
   switch (type) {
-    case 0:
-    case 1:
-    case 2:
+    case GiftTypeCode::kRedShield:
+    case GiftTypeCode::kYellowShield:
+    case GiftTypeCode::kBlueShield:
       ItsShieldType = type;
       ItsGameField->SetInfoShield(ItsShieldType);
-      ItsShieldRemain = type == 2 ? 150 : 300;
+      ItsShieldRemain = type == GiftTypeCode::kBlueShield ? 150 : 300;
       ItsGameField->ScoreIncrese(10);
       break;
-    case 3:
+    case GiftTypeCode::kInstantRepair:
       if (ItsLife < ItsMaxLife) {
         ItsLife = ItsMaxLife;
         ItsGameField->SetInfoLife(ItsLife);
@@ -231,7 +231,7 @@ bool GameObjFighter::PickupGift(int type) {
         ItsGameField->ScoreIncrese(100);
       }
       break;
-    case 4:
+    case GiftTypeCode::kRepairGift:
       if (ItsRepairGift < 2) {
         ItsRepairGift = ItsRepairGift + 1;
         ItsGameField->SetInfoGift(ItsRepairGift);
@@ -240,7 +240,7 @@ bool GameObjFighter::PickupGift(int type) {
         ItsGameField->ScoreIncrese(300);
       }
       break;
-    case 9:
+    case GiftTypeCode::kAreaKey:
       ItsGameField->GameCheckPoint();
       ItsGameField->ScoreIncrese(100);
       break;
@@ -263,7 +263,8 @@ bool GameObjFighter::IsFighterVisible() {
 }
 
 void GameObjFighter::SetKeyCode(int k0, int k1, int k2, int k3, int k4, int k5) {
+  // In KeySlot order: left, right, down, up, fire, sixth.
   ItsKeyCodeTable = {k0, k1, k2, k3, k4, k5};
 }
 
-bool GameObjFighter::IsFighterActive() { return ItsStatus == 3; }
+bool GameObjFighter::IsFighterActive() { return ItsStatus == FighterStatusCode::kFree; }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/GameObj.h"
+#include "support/KeySlots.h"
 
 class KeyScanner;
 
@@ -13,7 +14,7 @@ class KeyScanner;
 // launches it through BaseCommand, LockPosition, SetSpeed and FighterRepair.
 class GameObjFighter : public GameObj {
  public:
-  static constexpr int kKeyUpper = 5;  // key table slots 0..5: left, right, down, up, fire, sixth
+  static constexpr int kKeyUpper = kKeySlotCount - 1;  // key table slots 0..5, a KeySlot each
 
   GameObjFighter();
   ~GameObjFighter() override;
@@ -36,6 +37,7 @@ class GameObjFighter : public GameObj {
   int RefBeamWait() const { return BeamWait; }
   int AnimationPhase() const { return ItsPhase; }
   int KeyCode(int slot) const { return ItsKeyCodeTable[slot]; }
+  const KeyCodes& KeyCodeTable() const { return ItsKeyCodeTable; }
 
  protected:
   void ObjStep() override;
@@ -51,7 +53,7 @@ class GameObjFighter : public GameObj {
   int ItsShieldRemain = 0;
   int ItsShieldBase = 0;
   int ItsRepairGift = 0;
-  std::array<int, kKeyUpper + 1> ItsKeyCodeTable{};
+  KeyCodes ItsKeyCodeTable{};
   std::unique_ptr<KeyScanner> ItsKeyScanner;
 
  private:

@@ -38,6 +38,8 @@ class GameSlave {
   // Read-only views of our own, for tests.
   GameObjEnemy* SlaveEnemy() const { return ItsSlaveEnemy.get(); }
   GameObjEnemy* Owner() const { return ItsOwner; }
+  int RefOffsetX() const { return ItsOffsetX; }
+  int RefOffsetY() const { return ItsOffsetY; }
 
  protected:
   GameField* ItsGameField = nullptr;  // not owned
@@ -66,7 +68,8 @@ struct TextOption {
 // owner, given Option:
 //   class GameSlaveFire : public GameSlaveOf<GameObjFire, GameBhvAim> {};
 //   class GameSlaveLeafUR : public GameSlaveOf<GameObjLeaf, GameBhvUpRight, void, 0, 0, IntOption<1>> {};
-template <class Enemy, class Bhv, class Gunner = void, int OffsetX = 0, int OffsetY = 0, class Option = NoOption>
+template <class Enemy, class Bhv, class Gunner = void, int OffsetX = 0, int OffsetY = 0,
+          class Option = NoOption>
 class GameSlaveOf : public GameSlave {
  protected:
   void SlaveSetup() override {

@@ -81,7 +81,8 @@ void GameStg::SetObjArrey(int index, const GameObjEnemyPtr& enemy, const GameBhv
   if (enemy == nullptr || bhv == nullptr) {
     FatalError(StageName() + ": no enemy or no behaviour for object " + std::to_string(index));
   }
-  if (ObjAt(index) != nullptr) FatalError(StageName() + ": object " + std::to_string(index) + " is given twice");
+  if (ObjAt(index) != nullptr)
+    FatalError(StageName() + ": object " + std::to_string(index) + " is given twice");
   SetUpEnemy(enemy.get(), ItsGameField, bhv, gunner, option);
   // Reset again now that behaviour, gunner and option are in place, so the kind's reset sees them.
   enemy->GameReset();
@@ -96,10 +97,11 @@ void GameStg::SetEventArrey(int index, int startStep, int enemyIndex, double off
   if (index < 0) FatalError(StageName() + ": negative event index");
   GameObjEnemy* enemy = ObjAt(enemyIndex);
   if (enemy == nullptr) {
-    FatalError(StageName() + ": event " + std::to_string(index) + " names object " + std::to_string(enemyIndex) +
-               ", which the stage does not have");
+    FatalError(StageName() + ": event " + std::to_string(index) + " names object " +
+               std::to_string(enemyIndex) + ", which the stage does not have");
   }
-  if (EventAt(index) != nullptr) FatalError(StageName() + ": event " + std::to_string(index) + " is given twice");
+  if (EventAt(index) != nullptr)
+    FatalError(StageName() + ": event " + std::to_string(index) + " is given twice");
   if (index > EventUpperBound()) ItsEventArrey.resize(static_cast<size_t>(index) + 1);
   ItsEventArrey[index] = std::make_unique<GameEvent>(startStep, enemy, offsetX, offsetY, bossFlag);
 }
@@ -107,7 +109,8 @@ void GameStg::SetEventArrey(int index, int startStep, int enemyIndex, double off
 void GameStg::SetObjGift(int enemyIndex, int giftType, int rate) {
   GameObjEnemy* enemy = ObjAt(enemyIndex);
   if (enemy == nullptr) {
-    FatalError(StageName() + ": a gift for object " + std::to_string(enemyIndex) + ", which the stage does not have");
+    FatalError(StageName() + ": a gift for object " + std::to_string(enemyIndex) +
+               ", which the stage does not have");
   }
   enemy->SetGift(giftType, rate);
 }

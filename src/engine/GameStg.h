@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/GameBhv.h"
 #include "engine/GameGunner.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameOption.h"
-#include <string>
 
 class GameField;
 
@@ -48,9 +48,13 @@ struct GameObjIndex {
 // gunner (nullptr for none), option, gift.
 struct GameObjectRow {
   template <class E, class B>
-  GameObjectRow(GameObjIndex index, GameMaker<E>, GameMaker<B>, std::nullptr_t = nullptr, GameOption option = {},
-                std::optional<GameGiftRow> gift = {})
-      : index(index), enemy(&Make<GameObjEnemy, E>), bhv(&Make<GameBhv, B>), option(std::move(option)), gift(gift) {}
+  GameObjectRow(GameObjIndex index, GameMaker<E>, GameMaker<B>, std::nullptr_t = nullptr,
+                GameOption option = {}, std::optional<GameGiftRow> gift = {})
+      : index(index),
+        enemy(&Make<GameObjEnemy, E>),
+        bhv(&Make<GameBhv, B>),
+        option(std::move(option)),
+        gift(gift) {}
   template <class E, class B, class G>
   GameObjectRow(GameObjIndex index, GameMaker<E>, GameMaker<B>, GameMaker<G>, GameOption option = {},
                 std::optional<GameGiftRow> gift = {})
@@ -101,6 +105,9 @@ class GameEvent {
   bool Started() const { return IsEventStarted; }
   int StartTime() const { return ItsStartTime; }
   GameObjEnemy* Enemy() const { return ItsGameObj; }
+  double OffsetX() const { return ItsOffsetX; }
+  double OffsetY() const { return ItsOffsetY; }
+  bool BossFlag() const { return ItsBossFlag; }
 
  protected:
   int ItsStartTime = 0;
@@ -120,7 +127,8 @@ class GameEvent {
 // size the event list and add each event):
 //   void EventsSetup() override {
 //     Objects({// index  enemy                 behaviour          gunner                    option  gift
-//              {0,       New<GameObjAreadisp>, New<GameBhvDown>,  New<GameGunnerRndSlow>,   1,      Gift(4, 5)},
+//              {0,       New<GameObjAreadisp>, New<GameBhvDown>,  New<GameGunnerRndSlow>,   1,      Gift(4,
+//              5)},
 //              {{1, 3},  New<GameObjBlock>,    New<GameBhvDown>}});
 //     Events({// step  object  x    y
 //             {60,     0,      200, -30},

@@ -25,5 +25,23 @@ inline Direction DirectionOf(double dx, double dy) {
   return static_cast<int>(std::floor(a / kPi8 + 32.5)) % 32;
 }
 
+// The score counter's rule, one for the status strip and the replay
+// harness: a whole number in 0..999999; an addition stops at the bounds, a
+// multiplication floors and then stops at the bounds.
+struct ScoreCount {
+  static constexpr int kMax = 999'999;
+  static int Add(int score, int points) {
+    const long long v = static_cast<long long>(score) + points;
+    return v < 0 ? 0 : (v > kMax ? kMax : static_cast<int>(v));
+  }
+  static int Multiply(int score, double factor) {
+    const double v = std::floor(score * factor);
+    // Kept inside the range before the conversion, which would otherwise be
+    // undefined for a huge or non-finite product.
+    if (!(v >= 0.0)) return 0;
+    return v > kMax ? kMax : static_cast<int>(v);
+  }
+};
+
 // Direction d as seen from heading h: 0 ahead, 16 behind, 1..15 to the right.
 inline Direction RelativeDirection(Direction d, Direction h) { return ((d - h) % 32 + 32) % 32; }

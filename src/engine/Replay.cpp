@@ -12,11 +12,11 @@
 #include "engine/GameObjEnemy.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameObjGift.h"
+#include "engine/GameSelector.h"
 #include "engine/GameShell.h"
 #include "platform/Random.h"
 
 namespace {
-constexpr int kScoreMax = 999'999;
 
 class Fnv {
  public:
@@ -43,11 +43,9 @@ class Fnv {
 
 void ReplayScore::CounterReset() { Score = 0; }
 
-void ReplayScore::CounterIncrease(int points) { Score = std::clamp(Score + points, 0, kScoreMax); }
+void ReplayScore::CounterIncrease(int points) { Score = ScoreCount::Add(Score, points); }
 
-void ReplayScore::CounterMultiplication(double factor) {
-  Score = std::clamp(static_cast<int>(std::floor(Score * factor)), 0, kScoreMax);
-}
+void ReplayScore::CounterMultiplication(double factor) { Score = ScoreCount::Multiply(Score, factor); }
 
 void ReplayPanel::SetInfo(int status, int life, int repairs, int shield, int gifts) {
   ++Sends;
@@ -98,7 +96,7 @@ void HeadlessField::Step() {
 bool HeadlessField::StartGame(int limit) {
   if (!StepUntil([this] { return field_->IsGameReady(); }, limit)) return false;
   field_->GameStart();
-  return StepUntil([this] { return field_->Phase() == 3; }, limit);
+  return StepUntil([this] { return field_->Phase() == GamePhaseCode::kPlaying; }, limit);
 }
 
 std::uint64_t FieldChecksum(GameField& field, int score) {
@@ -132,21 +130,23 @@ ReplayResult RunReplay(const ReplayScript& script) {
   if (!run.StepUntil([&] { return field.IsGameReady(); }, script.maxSteps)) return result;
   field.SetDifficultyLevel(script.difficulty);
   if (script.area >= 0) {
-    field.GameCommand(GameCommandCode::kRight);  // straight to the selector page
-    field.GameCommand(script.area);
+    field.RefGameSelector()->SetRecord(-1, GameSelector::kAreaUpper);  // every area open
+    field.GameCommand(GameCommandCode::kRight);                        // straight to the selector page
+    field.GameCommand(script.area == 0 ? GameCommandCode::kTestArea : script.area);
   }
+  result.scenario = field.RefGameSelector()->RefCurrentScenario();
   field.GameStart();
-  if (!run.StepUntil([&] { return field.Phase() == 3; }, script.maxSteps)) return result;
+  if (!run.StepUntil([&] { return field.Phase() == GamePhaseCode::kPlaying; }, script.maxSteps))
+    return result;
 
   GameObjFighter* fighter = field.RefObjFighter();
-  const int codes[5] = {fighter->KeyCode(0), fighter->KeyCode(1), fighter->KeyCode(2), fighter->KeyCode(3),
-                        fighter->KeyCode(4)};
+  const KeyCodes& codes = fighter->KeyCodeTable();
   const int every = std::max(script.checksumEvery, 1);
   int step = 0;
-  while (field.Phase() != 1 && step < script.maxSteps) {
+  while (field.Phase() != GamePhaseCode::kTitle && step < script.maxSteps) {
     const std::uint8_t bits =
         step < static_cast<int>(script.keys.size()) ? script.keys[static_cast<size_t>(step)] : 0;
-    for (int k = 0; k < 5; ++k) {
+    for (int k = kKeyLeft; k <= kKeyFire; ++k) {  // the five polled slots
       if (bits & (1u << k)) {
         run.Keys().Press(codes[k]);
       } else {
@@ -155,10 +155,10 @@ ReplayResult RunReplay(const ReplayScript& script) {
     }
     run.Step();
     ++step;
-    if (field.Phase() == 3 && step % every == 0) {
+    if (field.Phase() == GamePhaseCode::kPlaying && step % every == 0) {
       result.checksums.push_back(FieldChecksum(field, run.Score().Score));
     }
-    if (field.Phase() == 3) {
+    if (field.Phase() == GamePhaseCode::kPlaying) {
       result.fighterX = fighter->RefPosX();
       result.fighterY = fighter->RefPosY();
       result.baseX = field.RefObjBase()->RefPosX();
@@ -166,7 +166,7 @@ ReplayResult RunReplay(const ReplayScript& script) {
     }
   }
   run.Keys().ReleaseAll();
-  result.finished = field.Phase() == 1;
+  result.finished = field.Phase() == GamePhaseCode::kTitle;
   result.score = run.Score().Score;
   result.endStatus = field.RefEndStatus();
   result.playSteps = step;

@@ -6,6 +6,7 @@
 #include "engine/GameField.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
+#include "support/KeySlots.h"
 
 // Running the field without a window, for tests, replays and benchmarks.
 
@@ -80,13 +81,13 @@ class HeadlessField {
   int steps_ = 0;
 };
 
-// Per-step key states of the five polled keys, as bits.
+// Per-step key states of the five polled keys, as bits: bit n is key slot n.
 enum ReplayKey : std::uint8_t {
-  kReplayLeft = 1,
-  kReplayRight = 2,
-  kReplayDown = 4,
-  kReplayUp = 8,
-  kReplayFire = 16,
+  kReplayLeft = 1 << kKeyLeft,
+  kReplayRight = 1 << kKeyRight,
+  kReplayDown = 1 << kKeyDown,
+  kReplayUp = 1 << kKeyUp,
+  kReplayFire = 1 << kKeyFire,
 };
 
 // One replayed game: the scenario is whatever the registered scenario factory
@@ -95,7 +96,7 @@ enum ReplayKey : std::uint8_t {
 struct ReplayScript {
   std::uint64_t seed = 12345;
   int difficulty = 2;
-  int area = -1;  // a selector command (1..9, or 20 for area 0) before the start; -1 none
+  int area = -1;  // the scenario index (0..9) to play, every area opened first; -1 the selector's own
   std::vector<std::uint8_t> keys;
   int checksumEvery = 30;
   int maxSteps = 20'000;
@@ -106,6 +107,7 @@ struct ReplayResult {
   int score = 0;
   int endStatus = 0;
   int playSteps = 0;  // steps from the start of play to the tear-down
+  int scenario = -1;  // the scenario index the selector started
   double fighterX = 0, fighterY = 0;
   double baseX = 0, baseY = 0;
   std::vector<std::uint64_t> checksums;  // one every checksumEvery steps of play

@@ -22,9 +22,9 @@ std::shared_ptr<Base> MakeAs() {
   return std::make_shared<T>();
 }
 
-std::span<const NamedMaker<GameBhv>> BehaviourMakers();   // every behaviour variant
-std::span<const NamedMaker<GameGunner>> GunnerMakers();   // every gunner variant
-std::span<const NamedMaker<GameObjEnemy>> KindMakersOne();  // the enemy kinds of "part one"
+std::span<const NamedMaker<GameBhv>> BehaviourMakers();      // every behaviour variant
+std::span<const NamedMaker<GameGunner>> GunnerMakers();      // every gunner variant
+std::span<const NamedMaker<GameObjEnemy>> KindMakersOne();   // the enemy kinds of "part one"
 std::span<const NamedMaker<GameSlave>> LauncherMakersOne();  // the launchers of "part one"
-std::span<const NamedMaker<GameObjEnemy>> KindMakersTwo();  // the enemy kinds of "part two"
+std::span<const NamedMaker<GameObjEnemy>> KindMakersTwo();   // the enemy kinds of "part two"
 std::span<const NamedMaker<GameSlave>> LauncherMakersTwo();  // the launchers of "part two"

@@ -7,8 +7,8 @@ namespace platform {
 class CanvasHost {
  public:
   virtual ~CanvasHost() = default;
-  virtual void RequestRepaint() = 0;  // repaint soon, without erasing
-  virtual void UpdateWindowNow() = 0;  // the window's immediate redraw
+  virtual void RequestRepaint() = 0;     // repaint soon, without erasing
+  virtual void UpdateWindowNow() = 0;    // the window's immediate redraw
   virtual int WindowMouseX() const = 0;  // mouse position in window coordinates
   virtual int WindowMouseY() const = 0;
   virtual void SetMouseCursorHidden(bool hidden) = 0;
@@ -32,7 +32,11 @@ class CanvasControl {
   virtual void Event_Paint(Graphics& g) { (void)g; }
   virtual void Event_MouseEnter() {}
   virtual void Event_MouseExit() {}
-  virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
+  virtual bool Event_MouseDown(int x, int y) {
+    (void)x;
+    (void)y;
+    return false;
+  }
 
   // Requests a repaint (the framework's refresh, without erasing).
   void Refresh();

@@ -86,7 +86,8 @@ QFont MakeFont(const Graphics& g) {
 
 Graphics::Graphics(Picture& target) : target_(&target), width_(target.Width()), height_(target.Height()) {}
 
-Graphics::Graphics(QPainter& painter, int width, int height) : external_(&painter), width_(width), height_(height) {
+Graphics::Graphics(QPainter& painter, int width, int height)
+    : external_(&painter), width_(width), height_(height) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -114,7 +115,8 @@ void Graphics::EndPainting() {
 namespace {
 
 // Fills a box clipped to the target; the one primitive every shape is made of.
-void FillBox(Picture* target, QPainter* painter, int width, int height, int x, int y, int w, int h, QRgb color) {
+void FillBox(Picture* target, QPainter* painter, int width, int height, int x, int y, int w, int h,
+             QRgb color) {
   if (w <= 0 || h <= 0) return;
   if (painter) {
     painter->fillRect(x, y, w, h, QColor::fromRgba(color));
@@ -146,15 +148,16 @@ void Graphics::DrawRect(int x, int y, int w, int h) {
   FillBox(target_, external_, width_, height_, x, y, w, PenHeight, c);
   FillBox(target_, external_, width_, height_, x, y + h - PenHeight, w, PenHeight, c);
   FillBox(target_, external_, width_, height_, x, y + PenHeight, PenWidth, h - 2 * PenHeight, c);
-  FillBox(target_, external_, width_, height_, x + w - PenWidth, y + PenHeight, PenWidth, h - 2 * PenHeight, c);
+  FillBox(target_, external_, width_, height_, x + w - PenWidth, y + PenHeight, PenWidth, h - 2 * PenHeight,
+          c);
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
   if (PenWidth <= 0 || PenHeight <= 0) return;
   const QRgb c = Opaque(ForeColor);
   if (y1 == y2 || x1 == x2) {
-    FillBox(target_, external_, width_, height_, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + PenWidth,
-            std::abs(y2 - y1) + PenHeight, c);
+    FillBox(target_, external_, width_, height_, std::min(x1, x2), std::min(y1, y2),
+            std::abs(x2 - x1) + PenWidth, std::abs(y2 - y1) + PenHeight, c);
     return;
   }
   // Bresenham; the pen's rectangle hangs right and down from every point.
@@ -253,7 +256,8 @@ void Graphics::DrawPicture(const Picture* p, int x, int y) {
   DrawPicture(p, x, y, p->Width(), p->Height(), 0, 0, p->Width(), p->Height());
 }
 
-void Graphics::DrawPicture(const PicturePtr& p, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh) {
+void Graphics::DrawPicture(const PicturePtr& p, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
+                           int sh) {
   DrawPicture(p.get(), dx, dy, dw, dh, sx, sy, sw, sh);
 }
 
@@ -277,12 +281,28 @@ void Graphics::DrawPicture(const Picture* p, int dx, int dy, int dw, int dh, int
   if (dw == sw && dh == sh) {
     // 1:1: clip the rectangle against the source, then the target.
     int w = sw, h = sh;
-    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+    if (sx < 0) {
+      dx -= sx;
+      w += sx;
+      sx = 0;
+    }
+    if (sy < 0) {
+      dy -= sy;
+      h += sy;
+      sy = 0;
+    }
     w = std::min(w, srcW - sx);
     h = std::min(h, srcH - sy);
-    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+    if (dx < 0) {
+      sx -= dx;
+      w += dx;
+      dx = 0;
+    }
+    if (dy < 0) {
+      sy -= dy;
+      h += dy;
+      dy = 0;
+    }
     w = std::min(w, width_ - dx);
     h = std::min(h, height_ - dy);
     if (w <= 0 || h <= 0) return;

@@ -21,16 +21,18 @@ class KeyboardState {
 // Held keys set by hand; for tests and replays.
 class FakeKeyboard : public KeyboardState {
  public:
-  bool AsyncKeyDown(int code) const override {
-    return code >= 0 && code < kKeyCodeCount && held_[code];
-  }
+  bool AsyncKeyDown(int code) const override { return code >= 0 && code < kKeyCodeCount && held_[code]; }
   bool ShiftKey() const override { return shift; }
   bool ControlKey() const override { return control; }
   bool OptionKey() const override { return option; }
   bool CommandKey() const override { return command; }
 
-  void Press(int code) { if (code >= 0 && code < kKeyCodeCount) held_[code] = true; }
-  void Release(int code) { if (code >= 0 && code < kKeyCodeCount) held_[code] = false; }
+  void Press(int code) {
+    if (code >= 0 && code < kKeyCodeCount) held_[code] = true;
+  }
+  void Release(int code) {
+    if (code >= 0 && code < kKeyCodeCount) held_[code] = false;
+  }
   void ReleaseAll() {
     for (bool& k : held_) k = false;
     shift = control = option = command = false;

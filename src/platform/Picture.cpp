@@ -77,7 +77,8 @@ const QImage& Picture::DrawSource() const {
   // An opaque picture is drawn straight from its pixels: nothing to prepare.
   if (transparent_ != 1 && !mask_) return image_;
   const unsigned maskRevision = mask_ ? mask_->revision_ : 0;
-  if (sourceRevision_ == revision_ && sourceMaskRevision_ == maskRevision && !source_.isNull()) return source_;
+  if (sourceRevision_ == revision_ && sourceMaskRevision_ == maskRevision && !source_.isNull())
+    return source_;
 
   const int w = image_.width();
   const int h = image_.height();

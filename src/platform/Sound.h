@@ -55,8 +55,8 @@ class Sound {
   static SoundPtr Named(const std::string& name);
 
   const std::string& Name() const { return name_; }  // file name without ".wav"
-  int Volume = 100;                                   // set before each start, 0..100
-  void Play();                                        // starts it; returns at once
+  int Volume = 100;                                  // set before each start, 0..100
+  void Play();                                       // starts it; returns at once
 
  private:
   std::string name_;

@@ -3,10 +3,10 @@
 // the areas, 6 to 9 never offered. Each only lists its stages.
 #include "engine/GameScenario.h"
 
-#define SKR_SCENARIO_LIST(Name)        \
-  class Name : public GameScenario {   \
-   protected:                          \
-    void StagesSetup() override;       \
+#define SKR_SCENARIO_LIST(Name)      \
+  class Name : public GameScenario { \
+   protected:                        \
+    void StagesSetup() override;     \
   };
 
 SKR_SCENARIO_LIST(GameScenario0)

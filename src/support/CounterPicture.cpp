@@ -29,7 +29,9 @@ void CounterPicture::SetValue(int v, bool force) {
 int CounterPicture::GetValue() { return ItsValue; }
 
 // Sums wrap like the 32-bit arithmetic they stand for, without undefined overflow.
-static int WrapAdd(int a, long long b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
+static int WrapAdd(int a, long long b) {
+  return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
 
 void CounterPicture::Increase1() { Increase(1); }
 void CounterPicture::Decrease1() { Decrease(1); }

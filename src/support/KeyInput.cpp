@@ -9,10 +9,14 @@ std::string KeyDispatcher::AdjustWin32(const std::string& key) { return key; }
 bool KeyDispatcher::KeyDispatch(const std::string& key) {
   std::string k = key;
   if (TenKeyArrow) {
-    if (k == "8") k = std::string(1, char(30));
-    else if (k == "6") k = std::string(1, char(29));
-    else if (k == "2") k = std::string(1, char(31));
-    else if (k == "4") k = std::string(1, char(28));
+    if (k == "8")
+      k = std::string(1, char(30));
+    else if (k == "6")
+      k = std::string(1, char(29));
+    else if (k == "2")
+      k = std::string(1, char(31));
+    else if (k == "4")
+      k = std::string(1, char(28));
   }
   if (k.empty()) return false;
 
@@ -47,11 +51,16 @@ bool KeyScanner::TestKey(int code) {
   const platform::KeyboardState& keys = platform::Keyboard();
   if (code >= 0 && code < platform::kKeyCodeCount) return keys.AsyncKeyDown(code);
   switch (code) {
-    case 900: return keys.ShiftKey();
-    case 901: return keys.ControlKey();
-    case 902: return keys.OptionKey();
-    case 903: return keys.CommandKey();
-    default: return false;  // no other code can be held, whatever its source
+    case 900:
+      return keys.ShiftKey();
+    case 901:
+      return keys.ControlKey();
+    case 902:
+      return keys.OptionKey();
+    case 903:
+      return keys.CommandKey();
+    default:
+      return false;  // no other code can be held, whatever its source
   }
 }
 

@@ -9,8 +9,8 @@ class KeyDispatcher {
   virtual ~KeyDispatcher() = default;
   bool TenKeyArrow = false;
 
-  std::function<void()> ArrowUp, ArrowRight, ArrowDown, ArrowLeft, ReturnKey, EnterKey, EscapeKey,
-      DeleteKey, HelpKey, DelKey, HomeKey, EndKey, PageUp, PageDown, TabKey;
+  std::function<void()> ArrowUp, ArrowRight, ArrowDown, ArrowLeft, ReturnKey, EnterKey, EscapeKey, DeleteKey,
+      HelpKey, DelKey, HomeKey, EndKey, PageUp, PageDown, TabKey;
 
   virtual std::string VersionInfo();
   virtual bool KeyDispatch(const std::string& key);

@@ -13,6 +13,7 @@
 #include "app/Appl.h"
 #include "app/MainWindow.h"
 #include "app/PreferenceString.h"
+#include "common/StateWait.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameSelector.h"
 #include "platform/Sound.h"
@@ -210,7 +211,7 @@ TEST(MainWindow, TickDrawsWhatTheStepChangedAtOnceAndNothingElse) {
   h.Start();
   h.FireStartupDelay();
   h.Window().TheGameLoad().SetEnable(true);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.Window()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.Window(), kStateWaitMs));
   QCoreApplication::processEvents();  // everything drawn once
   QWidget* gauge = CanvasWidgetOf(h.Window(), h.Window().TheGameLoad());
   QWidget* score = CanvasWidgetOf(h.Window(), h.Window().TheGameScore());

@@ -9,6 +9,7 @@
 #include "AppTestSupport.h"
 #include "app/MainWindow.h"
 #include "app/Menu.h"
+#include "common/StateWait.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/HelpWindow.h"
 
@@ -21,7 +22,7 @@ HelpWindow* OpenHelpInFront() {
   ShowHelpWindow();
   HelpWindow* help = HelpWindow::Instance();
   if (help) {
-    EXPECT_TRUE(QTest::qWaitForWindowActive(help)) << "the help window never came to the front";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help, kStateWaitMs)) << "the help window never came to the front";
   }
   return help;
 }
@@ -49,7 +50,7 @@ TEST(SharedMenuBar, CloseChosenFromTheHelpWindowsBarClosesIt) {
   ASSERT_NE(bar, nullptr);
   QMenu* file = h.Bar().FindMenu("UntitledMenu5");
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
-  ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); })) << "File did not open";
+  ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, kStateWaitMs)) << "File did not open";
   EXPECT_EQ(QApplication::activeWindow(), help) << "opening the menu keeps the help window in front";
   ASSERT_TRUE(FileClose()->isEnabled()) << "閉じる is enabled while the help window is in front";
   QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(FileClose()).center());

@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # End-to-end test of the game binary on a virtual X server: start with an
 # empty config folder, wait for the title, reach the selector with a real key
-# press, start Area-1, quit with Ctrl+Q, and check the preference file and a
-# screenshot of the window.
+# press, start Area-1, quit with Ctrl+Q, and check the preference file; then
+# end three more runs by signal and one by taking the X server away.
 #
-# Usage: e2e_window_test.sh <path to skerrivan>
+# Every phase is told by what the window shows, compared with the pictures the
+# build generated (build/Resources), never by how long it took: the idle band
+# of the status panel lasts about a second of wall-clock time, and a loaded
+# machine can be past it before the first screenshot is read.
+#
+# Usage: e2e_window_test.sh <path to skerrivan> [folder for the run's files]
+# The run's files (screenshots, the log of what each one showed) go to a new
+# folder in the given one (default: a temporary folder); it is removed when
+# the test passes and kept, and named, when it fails.
+# SKR_E2E_TIME_SCALE multiplies every deadline (default 1, or 4 for a binary
+# built with AddressSanitizer).
 # Exit 0 passed, 1 failed, 77 skipped (no Xvfb on this machine).
 set -uo pipefail
 
-game="${1:?usage: e2e_window_test.sh <skerrivan binary>}"
+game="${1:?usage: e2e_window_test.sh <skerrivan binary> [folder]}"
+parent="${2:-${TMPDIR:-/tmp}}"
 
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "SKIP: Xvfb is not installed"
   exit 77
 fi
-for tool in xdotool import identify convert; do
+for tool in xdotool import convert; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/deps.sh installs it)"; exit 1; }
 done
 
@@ -22,26 +33,49 @@ done
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 export LSAN_OPTIONS="suppressions=$here/e2e_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-work="$(mktemp -d)"
+# Deadlines only bound a wait for a state; they are generous so that a busy
+# machine never reaches them, and grow for the sanitizer build, which starts
+# and paints several times slower.
+scale="${SKR_E2E_TIME_SCALE:-}"
+if [ -z "$scale" ]; then
+  scale=1
+  ldd "$game" 2>/dev/null | grep -q libasan && scale=4
+fi
+deadline=$((30 * scale))
+
+mkdir -p "$parent"
+work="$(mktemp -d "$parent/e2e_window.XXXXXX")" || { echo "FAIL: cannot make a folder in $parent"; exit 1; }
+mkdir -p "$work/shots"
 xvfb_pid=""
 game_pid=""
+passed=0
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
-  rm -rf "$work"
+  if [ "$passed" = 1 ]; then rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
+started=$SECONDS
+started_us=${EPOCHREALTIME/./}
+ref_idle="" ref_title="" ref_game="" ref_guide1="" ref_guide2=""
 fail() {
-  echo "FAIL: $*"
-  for f in "$work"/game.log "$work"/xvfb.log; do
+  echo "FAIL: $* (after $((SECONDS - started)) s; deadlines ${deadline} s)"
+  echo "--- reference sums: panel idle ${ref_idle:0:16}, title ${ref_title:0:16}, game ${ref_game:0:16};"
+  echo "    guide of the title ${ref_guide1:0:16}, of the selector ${ref_guide2:0:16}"
+  if [ -s "$work/looks.log" ]; then
+    echo "--- the last screenshots (seconds since start, file, panel band and sum, guide sums and page)"
+    tail -n 12 "$work/looks.log"
+  fi
+  for f in "$work"/game.log "$work"/xvfb.log "$work"/import.log; do
     [ -s "$f" ] && { echo "--- $(basename "$f")"; tail -n 30 "$f"; }
   done
+  echo "--- the screenshots and logs are kept in $work"
   exit 1
 }
 
-# Waits until the command succeeds, polling every 0.2 s, for at most $1 seconds.
+# Polls the command every 0.2 s until it succeeds, for at most $1 seconds.
 wait_for() {
   local limit=$1; shift
   local end=$((SECONDS + limit))
@@ -51,10 +85,74 @@ wait_for() {
   done
 }
 
-# A display number of its own: Xvfb picks a free one and reports it.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# The pictures the game draws, as the build made them.
+resources="$(dirname "$game")/../Resources"
+for pict in PanelPict Guide1Pict Guide2Pict; do
+  [ -f "$resources/$pict.png" ] || fail "no $resources/$pict.png"
+done
+# During a game the panel draws the repairs, the life line and the shield and
+# gift icons over its band; those places are blacked out on both sides of
+# every comparison, so that one sum names the band whatever they show.
+mask=(-fill black +antialias -draw "rectangle 9,7 90,13" -draw "rectangle 99,9 200,11" -draw "rectangle 219,5 254,16")
+band_sum() { convert "$resources/PanelPict.png" -crop "270x20+0+$((20 * $1))" +repage "${mask[@]}" -format '%#' info:; }
+ref_idle="$(band_sum 0)"
+ref_title="$(band_sum 1)"
+ref_game="$(band_sum 2)"
+ref_guide1="$(convert "$resources/Guide1Pict.png" -format '%#' info:)"
+ref_guide2="$(convert "$resources/Guide2Pict.png" -format '%#' info:)"
+[ "$ref_idle" != "$ref_title" ] && [ "$ref_title" != "$ref_game" ] && [ "$ref_idle" != "$ref_game" ] ||
+  fail "the three panel bands cannot be told apart"
+
+# Takes a screenshot of the window and reads what it shows. The strip lies in
+# the window's last 20 rows, the field in the 300 above it (the menu bar is on
+# top); the panel is x 50 to 320 of the strip. The title page shows its guide
+# at (300, 280) of the field, the selector page its own at (50, 280).
+# Sets shot, band (idle, title, game or other), guide (title, selector or
+# other). A window caught half painted matches nothing and is simply read again.
+looks=0
+look() {  # $1 names the phase
+  still_running "the $1 phase"
+  looks=$((looks + 1))
+  shot="$work/shots/$(printf '%04d' "$looks")-$1.png"
+  band=other
+  guide=other
+  local sums panel="" g1="" g2=""
+  if timeout $((10 * scale)) import -window "$window" "$shot" 2>>"$work/import.log"; then
+    sums="$(convert "$shot" \
+      \( -clone 0 -gravity SouthWest -crop 270x20+50+0 +repage +gravity "${mask[@]}" -format 'panel %#\n' -write info: +delete \) \
+      \( -clone 0 -gravity SouthWest -crop 96x16+300+24 +repage -format 'g1 %#\n' -write info: +delete \) \
+      \( -clone 0 -gravity SouthWest -crop 300x16+50+24 +repage -format 'g2 %#\n' -write info: +delete \) \
+      null: 2>>"$work/import.log")"
+    panel="$(sed -n 's/^panel //p' <<<"$sums")"
+    g1="$(sed -n 's/^g1 //p' <<<"$sums")"
+    g2="$(sed -n 's/^g2 //p' <<<"$sums")"
+    case "$panel" in
+      "$ref_idle") band=idle ;;
+      "$ref_title") band=title ;;
+      "$ref_game") band=game ;;
+    esac
+    [ "$g1" = "$ref_guide1" ] && guide=title
+    [ "$g2" = "$ref_guide2" ] && guide=selector
+  else
+    band="no-shot"
+  fi
+  local ms=$(((${EPOCHREALTIME/./} - started_us) / 1000))
+  printf '%d.%03d %s %s %s guides %s %s %s\n' $((ms / 1000)) $((ms % 1000)) "$(basename "$shot")" "$band" \
+    "${panel:0:16}" "${g1:0:16}" "${g2:0:16}" "$guide" >>"$work/looks.log"
+  # The last few screenshots are enough to read a failure; the log keeps the rest.
+  ls "$work/shots"/*.png 2>/dev/null | head -n -8 | xargs -r rm -f
+  [ "$band" != "no-shot" ]
+}
+region_max() {  # $1 shot, $2 geometry counted from the client area's bottom left
+  convert "$1" -gravity SouthWest -crop "$2" +repage -format '%[max]' info:
+}
+
+# -noreset: the game is started several times on this server; without it the
+# server resets whenever the last client leaves, and a game started during
+# the reset cannot connect.
+Xvfb -displayfd 3 -noreset -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_for 15 test -s "$work/display" || fail "Xvfb did not start"
+wait_for "$deadline" test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 
 mkdir -p "$work/config" "$work/runtime"
@@ -69,77 +167,68 @@ launch_fresh() {
     "$game" >"$work/game.log" 2>&1 &
   game_pid=$!
 }
+exited() { ! kill -0 "$game_pid" 2>/dev/null; }
+# A program that ended while the test waits for one of its states fails at
+# once, with its status, rather than at the deadline.
+still_running() {  # $1 what was awaited
+  if exited; then
+    wait "$game_pid"
+    local status=$?
+    game_pid=""
+    fail "the program ended (status $status) while waiting for $1"
+  fi
+}
+find_window() {
+  still_running "its window"
+  window="$(xdotool search --onlyvisible --name '^Skerrivan$' 2>/dev/null | head -n 1)"
+  [ -n "$window" ]
+}
+# The strip is painted once the panel shows one of its bands: idle while
+# loading, or already the title.
+strip_painted() { look "$1" && { [ "$band" = idle ] || [ "$band" = title ]; }; }
 # A first run's whole string was saved: "00" + 111 characters. $1 names the run.
 check_saved() {
   [ -f "$prefs" ] || fail "$1: no preference file was written"
   content="$(cat "$prefs")"
   [ "${#content}" -eq 113 ] || fail "$1: the preference file holds ${#content} bytes, not 113: $content"
 }
-launch_fresh
-
-find_window() {
-  window="$(xdotool search --onlyvisible --name '^Skerrivan$' 2>/dev/null | head -n 1)"
-  [ -n "$window" ]
+# Gives the window the keyboard and waits until the server reports it has it.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+focus_window() {
+  xdotool windowfocus "$window" 2>/dev/null
+  wait_for "$deadline" focused || fail "the window never took the keyboard focus"
 }
-wait_for 20 find_window || fail "no window titled Skerrivan"
+
+launch_fresh
+wait_for "$deadline" find_window || fail "no window titled Skerrivan"
 echo "window $window on $DISPLAY"
 
-shot() { timeout 10 import -window "$window" "$work/$1.png" 2>/dev/null; }
-height() { identify -format '%h' "$work/$1.png"; }
-# The strip lies in the window's last 20 rows, the field in the 300 above it
-# (the menu bar is on top). The status panel is x 50 to 320 of the strip.
-panel_hash() {
-  local h; h=$(height "$1")
-  convert "$work/$1.png" -crop "270x20+50+$((h - 20))" +repage -format '%#' info:
-}
-region_max() {  # $1 shot, $2 geometry relative to the client area
-  local h; h=$(height "$1")
-  local w=${2%%x*} rest=${2#*x}
-  local rh=${rest%%+*} xy=${rest#*+}
-  local x=${xy%%+*} y=${xy#*+}
-  convert "$work/$1.png" -crop "${w}x${rh}+${x}+$((h - 320 + y))" +repage -format '%[max]' info:
-}
+wait_for "$deadline" strip_painted strip || fail "the strip was never painted"
+echo "strip painted ($band band)"
 
-# The panel shows one band per phase: idle while loading, the title band
-# once the title takes keys, the game band once a game has started. A band
-# counts once two shots a quarter second apart agree, so that a window
-# caught half painted is not taken for one.
-steady_band() {  # $1 shot name; sets band
-  shot "$1" || return 1
-  [ "$(region_max "$1" 270x20+50+300)" != "0" ] || return 1
-  local first; first="$(panel_hash "$1")"
-  sleep 0.25
-  shot "$1" || return 1
-  band="$(panel_hash "$1")"
-  [ "$band" = "$first" ]
-}
-wait_for 20 steady_band idle || fail "the strip was never painted"
-idle_band="$band"
-
-title_shown() { steady_band title && [ "$band" != "$idle_band" ]; }
-wait_for 20 title_shown || fail "the title never came"
-title_band="$band"
+title_shown() { look title && [ "$band" = title ] && [ "$guide" = title ]; }
+wait_for "$deadline" title_shown || fail "the title never came"
 echo "title shown"
 
-timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+# The title takes keys from the step that shows its band.
+focus_window
 xdotool key Right
-sleep 0.5
-shot selector
-[ "$(panel_hash selector)" = "$title_band" ] || fail "the right arrow left the title phase"
+selector_shown() { look selector && [ "$band" = title ] && [ "$guide" = selector ]; }
+wait_for "$deadline" selector_shown || fail "the right arrow did not bring the selector page on the title band"
+selector_shot="$shot"
 echo "selector page"
 
 xdotool key Return
-game_started() { steady_band game && [ "$band" != "$title_band" ] && [ "$band" != "$idle_band" ]; }
-wait_for 15 game_started || fail "Return did not start Area-1"
+game_started() { look game && [ "$band" = game ]; }
+wait_for "$deadline" game_started || fail "Return did not start Area-1"
 echo "game started"
 
-[ "$(region_max selector 400x300+0+0)" != "0" ] || fail "the field is black on the selector page"
-[ "$(region_max game 400x20+0+300)" != "0" ] || fail "the strip is black during the game"
+[ "$(region_max "$selector_shot" 400x300+0+20)" != "0" ] || fail "the field is black on the selector page"
+[ "$(region_max "$shot" 400x20+0+0)" != "0" ] || fail "the strip is black during the game"
 
-xdotool windowfocus "$window" 2>/dev/null
+focus_window
 xdotool key ctrl+q
-exited() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for 15 exited || fail "Ctrl+Q did not end the program"
+wait_for "$deadline" exited || fail "Ctrl+Q did not end the program"
 wait "$game_pid"
 status=$?
 game_pid=""
@@ -155,29 +244,31 @@ echo "quit path saved $content"
 # completed string saved.
 for signal in TERM INT HUP; do
   launch_fresh
-  wait_for 20 find_window || fail "no window for the SIG$signal run"
-  painted_again() { shot again && [ "$(region_max again 270x20+50+300)" != "0" ]; }
-  wait_for 20 painted_again || fail "the window of the SIG$signal run was never painted"
+  wait_for "$deadline" find_window || fail "no window for the SIG$signal run"
+  wait_for "$deadline" strip_painted "sig$signal" || fail "the window of the SIG$signal run was never painted"
   kill -s "$signal" "$game_pid"
-  wait_for 15 exited || fail "SIG$signal did not end the program"
+  wait_for "$deadline" exited || fail "SIG$signal did not end the program"
   wait "$game_pid"
   status=$?
   game_pid=""
   [ "$status" -eq 0 ] || fail "after SIG$signal the program ended with status $status"
   check_saved "SIG$signal"
+  echo "SIG$signal saved"
 done
 # The X server going away ends the program from inside the window layer
 # (exit): it must not crash on the way, and a first run's string is saved.
 launch_fresh
-wait_for 20 find_window || fail "no window for the lost-display run"
-wait_for 20 painted_again || fail "the window of the lost-display run was never painted"
+wait_for "$deadline" find_window || fail "no window for the lost-display run"
+wait_for "$deadline" strip_painted lost || fail "the window of the lost-display run was never painted"
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=""
-wait_for 15 exited || fail "the program outlived its X server"
+wait_for "$deadline" exited || fail "the program outlived its X server"
 wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -lt 128 ] || fail "the program crashed when its X server went away (status $status)"
 check_saved "lost display"
+echo "lost display saved"
+passed=1
 echo "PASS"

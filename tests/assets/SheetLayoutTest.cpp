@@ -20,48 +20,46 @@ struct SheetLayout {
 
 // Cell sizes and the cell areas that the drawing code of each user reads.
 const SheetLayout kSheets[] = {
-    {"ObjBasePict", 32, 16, 2, 1},          {"ObjFighterPict", 32, 32, 8, 1},
-    {"ObjGiftPict", 8, 8, 1, 10, 0x1E0},    {"ShieldPict", 40, 40, 1, 3},
-    {"ObjBlockPict", 16, 16, 2, 1},         {"ObjWheelPict", 16, 16, 4, 1},
-    {"ObjMissilePict", 16, 16, 4, 32},      {"ObjRayPict", 32, 32, 1, 32},
-    {"ObjBigWheelPict", 32, 32, 8, 1},      {"ObjCarrierPict", 16, 16, 1, 11, 0x3C0},
-    {"ObjWallPict", 16, 96, 8, 2},          {"ObjTetraPict", 32, 32, 1, 15},
-    {"ObjAreadispPict", 48, 48, 1, 10},     {"ObjAxePict", 48, 48, 32, 2},
-    {"ObjStealthPict", 16, 16, 4, 1},       {"ObjMsgPict", 128, 48, 1, 1},
-    {"ObjBigBoss1Pict", 48, 48, 32, 2},     {"ObjBigBoss2Pict", 32, 32, 8, 1},
-    {"ObjBigBoss3Pict", 16, 16, 4, 1},      {"ObjHedgehogPict", 64, 64, 8, 1},
-    {"ObjMinePict", 128, 128, 10, 1},       {"ObjHammerPict", 48, 48, 32, 1},
-    {"ObjFacePict", 16, 16, 8, 1},          {"ObjVortexPict", 32, 32, 4, 1},
-    {"ObjLightPict", 32, 32, 8, 1},         {"ObjTigerPict", 32, 32, 8, 1},
-    {"ObjBallPict", 48, 48, 4, 1},          {"ObjFirePict", 16, 16, 1, 16},
-    {"ObjHeavyPict", 80, 80, 16, 1},        {"ObjTrianglePict", 16, 16, 8, 1},
-    {"ObjZigzagPict", 16, 16, 2, 32},       {"ObjEdgeWheelPict", 32, 32, 8, 5},
-    {"ObjPentagonPict", 16, 16, 8, 1},      {"ObjJawsPict", 64, 64, 5, 32},
-    {"ObjThornPict", 48, 48, 8, 1},         {"ObjBoltPict", 16, 16, 1, 32},
-    {"ObjWavePict", 32, 32, 8, 1},          {"ObjLeafPict", 16, 16, 16, 1},
-    {"ObjRunnerPict", 16, 16, 1, 32},       {"ObjCrossPict", 48, 48, 7, 1},
-    {"ObjCrasherPict", 128, 128, 8, 1},     {"ObjSharpPict", 16, 16, 1, 16},
-    {"ObjHarfPict", 16, 16, 1, 32},         {"ObjTridentPict", 16, 16, 1, 32},
-    {"ObjPulserPict", 16, 16, 2, 1},        {"ObjPulseFieldPict", 128, 128, 2, 4},
-    {"ObjArcherPict", 16, 16, 1, 32},       {"ObjNeedlePict", 16, 16, 1, 16},
-    {"ObjSuperBossPict", 128, 128, 16, 1},  {"ObjSuperShieldPict", 48, 24, 9, 1},
-    {"ObjSuperMinionPict", 16, 16, 4, 1},   {"ObjSuperStealthPict", 16, 16, 4, 1},
-    {"ObjSuperBossOvPict", 32, 32, 32, 2},  {"ObjCheckPointPict", 16, 16, 2, 1},
-    {"Explosion16Pict", 16, 16, 4, 4},      {"Explosion32Pict", 32, 32, 4, 4},
-    {"Explosion48Pict", 48, 48, 4, 4},      {"Explosion64Pict", 64, 64, 4, 4},
-    {"ExplosionWallPict", 32, 96, 4, 4},    {"ExplosionFighterPict", 32, 32, 4, 4},
+    {"ObjBasePict", 32, 16, 2, 1},         {"ObjFighterPict", 32, 32, 8, 1},
+    {"ObjGiftPict", 8, 8, 1, 10, 0x1E0},   {"ShieldPict", 40, 40, 1, 3},
+    {"ObjBlockPict", 16, 16, 2, 1},        {"ObjWheelPict", 16, 16, 4, 1},
+    {"ObjMissilePict", 16, 16, 4, 32},     {"ObjRayPict", 32, 32, 1, 32},
+    {"ObjBigWheelPict", 32, 32, 8, 1},     {"ObjCarrierPict", 16, 16, 1, 11, 0x3C0},
+    {"ObjWallPict", 16, 96, 8, 2},         {"ObjTetraPict", 32, 32, 1, 15},
+    {"ObjAreadispPict", 48, 48, 1, 10},    {"ObjAxePict", 48, 48, 32, 2},
+    {"ObjStealthPict", 16, 16, 4, 1},      {"ObjMsgPict", 128, 48, 1, 1},
+    {"ObjBigBoss1Pict", 48, 48, 32, 2},    {"ObjBigBoss2Pict", 32, 32, 8, 1},
+    {"ObjBigBoss3Pict", 16, 16, 4, 1},     {"ObjHedgehogPict", 64, 64, 8, 1},
+    {"ObjMinePict", 128, 128, 10, 1},      {"ObjHammerPict", 48, 48, 32, 1},
+    {"ObjFacePict", 16, 16, 8, 1},         {"ObjVortexPict", 32, 32, 4, 1},
+    {"ObjLightPict", 32, 32, 8, 1},        {"ObjTigerPict", 32, 32, 8, 1},
+    {"ObjBallPict", 48, 48, 4, 1},         {"ObjFirePict", 16, 16, 1, 16},
+    {"ObjHeavyPict", 80, 80, 16, 1},       {"ObjTrianglePict", 16, 16, 8, 1},
+    {"ObjZigzagPict", 16, 16, 2, 32},      {"ObjEdgeWheelPict", 32, 32, 8, 5},
+    {"ObjPentagonPict", 16, 16, 8, 1},     {"ObjJawsPict", 64, 64, 5, 32},
+    {"ObjThornPict", 48, 48, 8, 1},        {"ObjBoltPict", 16, 16, 1, 32},
+    {"ObjWavePict", 32, 32, 8, 1},         {"ObjLeafPict", 16, 16, 16, 1},
+    {"ObjRunnerPict", 16, 16, 1, 32},      {"ObjCrossPict", 48, 48, 7, 1},
+    {"ObjCrasherPict", 128, 128, 8, 1},    {"ObjSharpPict", 16, 16, 1, 16},
+    {"ObjHarfPict", 16, 16, 1, 32},        {"ObjTridentPict", 16, 16, 1, 32},
+    {"ObjPulserPict", 16, 16, 2, 1},       {"ObjPulseFieldPict", 128, 128, 2, 4},
+    {"ObjArcherPict", 16, 16, 1, 32},      {"ObjNeedlePict", 16, 16, 1, 16},
+    {"ObjSuperBossPict", 128, 128, 16, 1}, {"ObjSuperShieldPict", 48, 24, 9, 1},
+    {"ObjSuperMinionPict", 16, 16, 4, 1},  {"ObjSuperStealthPict", 16, 16, 4, 1},
+    {"ObjSuperBossOvPict", 32, 32, 32, 2}, {"ObjCheckPointPict", 16, 16, 2, 1},
+    {"Explosion16Pict", 16, 16, 4, 4},     {"Explosion32Pict", 32, 32, 4, 4},
+    {"Explosion48Pict", 48, 48, 4, 4},     {"Explosion64Pict", 64, 64, 4, 4},
+    {"ExplosionWallPict", 32, 96, 4, 4},   {"ExplosionFighterPict", 32, 32, 4, 4},
     {"Explosion16gPict", 16, 16, 4, 4},
 };
 static_assert(std::size(kSheets) == 61);
 
 // The pictures drawn directly, with the area their users read.
 const SheetLayout kDirect[] = {
-    {"IconPict", 32, 32, 1, 1},         {"QuillmarshPict", 32, 32, 1, 1},
-    {"TargetSystemPict", 16, 8, 1, 5},  {"PanelPict", 350, 20, 1, 3},
-    {"LoadPict", 50, 20, 1, 2},         {"RepairPict", 4, 5, 20, 1},
-    {"GiftInfoPict", 10, 10, 1, 5},     {"DigitPPict", 1, 11, 1, 1},
-    {"DigitFPict", 1, 11, 1, 1},        {"AreaMenuPict", 50, 16, 2, 5},
-    {"AreaClearPict", 15, 15, 1, 2},    {"KeyConfigPict", 32, 32, 7, 10},
+    {"IconPict", 32, 32, 1, 1},         {"QuillmarshPict", 32, 32, 1, 1},  {"TargetSystemPict", 16, 8, 1, 5},
+    {"PanelPict", 350, 20, 1, 3},       {"LoadPict", 50, 20, 1, 2},        {"RepairPict", 4, 5, 20, 1},
+    {"GiftInfoPict", 10, 10, 1, 5},     {"DigitPPict", 1, 11, 1, 1},       {"DigitFPict", 1, 11, 1, 1},
+    {"AreaMenuPict", 50, 16, 2, 5},     {"AreaClearPict", 15, 15, 1, 2},   {"KeyConfigPict", 32, 32, 7, 10},
     {"FadeMessagePict", 192, 32, 1, 4}, {"DifficultyPict", 100, 12, 1, 3},
 };
 
@@ -227,8 +225,8 @@ TEST(SheetLayout, GiftsLookAsTheHelpWindowDescribesThem) {
     Shape shape;
     int hue;  // degrees
   };
-  const Gift gifts[] = {{0, Diamond, 5},  {1, Diamond, 50}, {2, Diamond, 215},
-                        {3, Plus, 135},   {4, Plus, 280},   {9, Cross, 80}};
+  const Gift gifts[] = {{0, Diamond, 5}, {1, Diamond, 50}, {2, Diamond, 215},
+                        {3, Plus, 135},  {4, Plus, 280},   {9, Cross, 80}};
   const QImage img = ReadPicture("ObjGiftPict");
   ASSERT_FALSE(img.isNull());
   for (const Gift& g : gifts) {
@@ -251,7 +249,7 @@ TEST(SheetLayout, KeyGridShowsKeysExactlyOnTheSixSlotCells) {
   const QImage img = ReadPicture("KeyConfigPict");
   ASSERT_FALSE(img.isNull());
   const std::set<int> slotCells = {17, 19, 25, 11, 22, 8};  // left, right, down, up, fire, sixth
-  const int inert = 0;                                  // cell (0, 0) is no slot
+  const int inert = 0;                                      // cell (0, 0) is no slot
   for (int half = 0; half < 2; ++half) {
     for (int cell = 0; cell < 35; ++cell) {
       const int x = 32 * (cell % 7), y = 160 * half + 32 * (cell / 7);
@@ -287,7 +285,8 @@ TEST(SheetLayout, DigitStripsHoldElevenDifferentGlyphs) {
     ASSERT_GE(h, 6) << name;
     for (int i = 0; i < 11; ++i) {
       for (int j = i + 1; j < 11; ++j) {
-        EXPECT_FALSE(CellsAlike(img, 0, h * i, 0, h * j, img.width(), h)) << name << " glyphs " << i << ", " << j;
+        EXPECT_FALSE(CellsAlike(img, 0, h * i, 0, h * j, img.width(), h))
+            << name << " glyphs " << i << ", " << j;
       }
     }
   }

@@ -22,7 +22,8 @@ TEST(ObjPicturesModule, AMissingSheetEndsTheFillWithAFatalErrorNamingIt) {
   const std::filesystem::path real = BuildResources();
   // The first nine sheets only: the tenth, ObjCarrierPict, is missing.
   const std::vector<std::string> sheets = SheetNames();
-  for (int i = 0; i < 9; ++i) std::filesystem::copy_file(real / (sheets[i] + ".png"), dir / (sheets[i] + ".png"));
+  for (int i = 0; i < 9; ++i)
+    std::filesystem::copy_file(real / (sheets[i] + ".png"), dir / (sheets[i] + ".png"));
   platform::SetResourcesFolder(dir);
   try {
     MakeObjPictures();

@@ -9,6 +9,7 @@
 
 #include "DialogTestSupport.h"
 #include "assets/Pictures.h"
+#include "common/StateWait.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/Dialogs.h"
 #include "platform/qt/QtPlatform.h"
@@ -102,9 +103,13 @@ TEST(ShowAboutWindow, ShowsTheBoxModallyUntilAKey) {
     seenModal = QApplication::activeModalWidget() == w;
     QTest::keyClick(w, Qt::Key_Escape);
   });
-  QTimer::singleShot(5000, [] {
+  // Never hang the run, whatever happened above; the guard goes with the test.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
     if (AboutWindow* w = AboutWindow::Instance()) w->reject();
   });
+  guard.start(kStateWaitMs);
   ShowAboutWindow();
   EXPECT_TRUE(seenModal);
   EXPECT_EQ(AboutWindow::Instance(), nullptr) << "each opening builds a new box";

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "common/StateWait.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/HelpWindow.h"
 
@@ -22,7 +23,7 @@ HelpWindow* OpenHelp() {
   ShowHelpWindow();
   HelpWindow* h = HelpWindow::Instance();
   if (h) {
-    EXPECT_TRUE(QTest::qWaitForWindowActive(h));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(h, kStateWaitMs));
   }
   return h;
 }
@@ -127,14 +128,14 @@ TEST_F(HelpWindowTest, CloseIsEnabledOnlyWhileTheHelpWindowIsInFront) {
   QWidget other;
   other.show();
   other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kStateWaitMs));
   HelpWindowEnableMenuItems(&fileClose);
   EXPECT_FALSE(fileClose.isEnabled()) << "another window in front";
   EXPECT_FALSE(HelpWindowFileClose());
   EXPECT_EQ(HelpWindow::Instance(), h) << "the help window stays";
 
   h->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(h, kStateWaitMs));
   EXPECT_TRUE(HelpWindowFileClose());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(HelpWindow::Instance(), nullptr) << "閉じる closed it";
@@ -154,11 +155,11 @@ TEST_F(HelpWindowTest, TheCloseItemFollowsTheHelpWindowBetweenMenuPasses) {
   QWidget other;
   other.show();
   other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kStateWaitMs));
   EXPECT_FALSE(fileClose.isEnabled()) << "left the front";
 
   h->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(h, kStateWaitMs));
   EXPECT_TRUE(fileClose.isEnabled());
   h->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -192,7 +193,7 @@ TEST_F(HelpWindowTest, ACloseItemDeletedBeforeTheWindowIsNeverTouched) {
   QWidget other;
   other.show();
   other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));  // the help window's activation change
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kStateWaitMs));  // the help window's activation change
   h->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // its destructor
   EXPECT_EQ(HelpWindow::Instance(), nullptr);

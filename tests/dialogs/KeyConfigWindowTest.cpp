@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "DialogTestSupport.h"
+#include "common/StateWait.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/KeyConfigWindow.h"
 #include "platform/Keyboard.h"
@@ -219,10 +220,13 @@ TEST(ShowKeyConfigWindow, RunsTheDialogModallyAndConfirmCallsBack) {
     w->DefaultButton()->click();
     w->OkButton()->click();
   });
-  // Never hang the run, whatever happened above.
-  QTimer::singleShot(5000, [] {
+  // Never hang the run, whatever happened above; the guard goes with the test.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
     if (KeyConfigWindow* w = KeyConfigWindow::Instance()) w->reject();
   });
+  guard.start(kStateWaitMs);
   int calls = 0;
   ShowKeyConfigWindow([&] { ++calls; });
   EXPECT_TRUE(seenModal);

@@ -2,12 +2,15 @@
 // gift roll, the stage-boss mark and the reduced picture rows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "TestKinds.h"
 #include "engine/GameField.h"
 #include "engine/GameObjGift.h"
 #include "engine/Replay.h"
+#include "platform/Random.h"
 
 using testkinds::TestEnemy;
 using testkinds::TestEnemySpec;
@@ -219,6 +222,36 @@ TEST_F(EnemyTest, TheGiftRollDropsByRateAndAtHalfTheSpeed) {
   for (int i = 0; i < 200; ++i) drops += kill(2, 30) ? 1 : 0;
   EXPECT_GT(drops, 30);
   EXPECT_LT(drops, 90);
+}
+
+// The rolls pinned for a seed: the drop roll floor(r * 500) mod 100 against
+// the rate, then for a random gift floor(r * 500) mod 5. '.' no drop, else
+// the type thrown. A changed draw or modulus shows as a changed string.
+TEST_F(EnemyTest, TheGiftRollsArePinnedForASeed) {
+  GameObjGift* gift = hf.Field().RefObjGift();
+  struct Case {
+    std::uint64_t seed;
+    int type, rate;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {4242, -1, 40, ".20......0.0.4..2.2.....13..1...3..33.0032..1...4.3.32....1."},
+      {777, 2, 50, ".2..22.2.22.2.2.22.2.2.22.2...2.22..22.2....222222.22....2.."},
+  };
+  for (const Case& c : cases) {
+    platform::SeedRandom(c.seed);
+    std::string got;
+    for (int i = 0; i < 60; ++i) {
+      gift->GameReset();
+      auto e = MakeEnemy({}, std::make_shared<testkinds::TestBhvDown>());
+      e->SetGift(c.type, c.rate);
+      e->GameReset();
+      e->GameActive();
+      e->GameHit(100);
+      got += gift->IsObjActive() ? static_cast<char>('0' + gift->RefType()) : '.';
+    }
+    EXPECT_EQ(got, c.expected) << "seed " << c.seed << ", type " << c.type << ", rate " << c.rate;
+  }
 }
 
 TEST_F(EnemyTest, TheStageBossMarkIsTakenOnlyWhenReadyAndClearedByEveryReset) {

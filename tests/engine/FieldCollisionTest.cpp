@@ -2,7 +2,10 @@
 // bullets against the fighter, the gift.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "FieldTestKit.h"
@@ -46,6 +49,8 @@ struct GeometryCase {
   bool aActive;
   bool contact;
 };
+
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.what; }
 
 class FieldCollisionGeometry : public FieldCollision, public ::testing::WithParamInterface<GeometryCase> {};
 
@@ -98,12 +103,81 @@ TEST_F(FieldCollision, AShotThatDiesOnAnEnemyTouchesNoEnemyBelowItInTheTable) {
   EXPECT_EQ(lower->Life(), 500);
 }
 
+// Logs every pairing the collision pass tries, by name, then tries it.
+class OrderField : public ProbeField {
+ public:
+  std::map<const void*, std::string> names;
+  std::vector<std::string> log;
+
+ protected:
+  void CollisionObj(GameObj* a, GameObj* b) override {
+    log.push_back(names[a] + "<" + names[b]);
+    ProbeField::CollisionObj(a, b);
+  }
+  void CollisionShell(GameShell* shell) override {
+    log.push_back(names[shell]);
+    ProbeField::CollisionShell(shell);
+  }
+  void CollisionGift() override {
+    log.push_back("gift");
+    ProbeField::CollisionGift();
+  }
+};
+
+// The pass's order decides who dies first when one contact kills: the shots
+// oldest first, each against the enemy table from its top slot down; then
+// the enemies, top down, against the fighter; then the bullets in ring
+// order; then the gift. Inactive enemies and idle bullets are not tried.
+TEST(FieldCollisionOrder, ShotsOldestFirstEnemiesTopDownThenFighterBulletsAndGift) {
+  ScopedScenario scenario{NoStage()};
+  ScopedRecordingPlayer sounds;
+  HeadlessField run{12345, std::make_unique<OrderField>()};
+  run.Start();
+  auto* field = static_cast<OrderField*>(&run.Field());
+  // Bring the shot ring's index to its last slot, so that the older of the
+  // two shots is in slot 9 and the newer in slot 0.
+  for (int i = 0; i < GameField::kBeamUpper; ++i) {
+    field->BeamRelease(100, 200);
+    field->RefObjBeam(i)->GameReset();
+  }
+  ASSERT_EQ(field->RefObjBeamIndex(), GameField::kBeamUpper);
+  field->BeamRelease(100, 200);
+  field->BeamRelease(120, 200);
+  field->names[field->RefObjBeam(GameField::kBeamUpper)] = "older shot";
+  field->names[field->RefObjBeam(0)] = "newer shot";
+  field->names[field->RefObjFighter()] = "fighter";
+  std::vector<std::shared_ptr<TestTarget>> enemies;
+  for (int i = 0; i < 3; ++i) {
+    auto t = std::make_shared<TestTarget>(TargetSpec{});
+    t->GameSetup(field);
+    t->Place(300 + 20 * i, 40);  // far from every shot
+    if (i != 1) t->GameActive();
+    ASSERT_EQ(field->AddEnemy(t.get()), i);
+    field->names[t.get()] = "enemy " + std::to_string(i);
+    enemies.push_back(t);
+  }
+  // Two bullets in slots 0 and 1, far from the fighter.
+  ASSERT_TRUE(field->ShellRelease(20, 20, 0.0, 0.0));
+  ASSERT_TRUE(field->ShellRelease(40, 20, 0.0, 0.0));
+  field->names[field->RefShell(0)] = "bullet 0";
+  field->names[field->RefShell(1)] = "bullet 1";
+
+  field->CollisionTest();
+  const std::vector<std::string> expected = {"enemy 2<older shot", "enemy 0<older shot", "enemy 2<newer shot",
+                                             "enemy 0<newer shot", "enemy 2<fighter",    "enemy 0<fighter",
+                                             "bullet 0",           "bullet 1",           "gift"};
+  EXPECT_EQ(field->log, expected);
+  field->ClearEnemys();
+}
+
 struct BulletCase {
   const char* what;
   double offset;  // the bullet's centre from the fighter's, in x
   bool protectedFighter;
   bool hit;
 };
+
+void PrintTo(const BulletCase& c, std::ostream* os) { *os << c.what; }
 
 class FieldCollisionBullet : public FieldCollision, public ::testing::WithParamInterface<BulletCase> {};
 

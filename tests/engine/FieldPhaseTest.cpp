@@ -1,6 +1,8 @@
 // The field's life cycle and phase machine, driven headless with a fake clock.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "FieldTestKit.h"
 #include "engine/GameObjBase.h"
 #include "engine/GameObjBeam.h"
@@ -48,6 +50,10 @@ struct StartupCase {
   double clockStepUs;  // how far the fake clock moves per step
   int stepsToTitle;    // the step of phase 0 that enters phase 1
 };
+
+void PrintTo(const StartupCase& c, std::ostream* os) {
+  *os << "clock step " << c.clockStepUs << " us, title at step " << c.stepsToTitle;
+}
 
 class FieldStartupWait : public ::testing::TestWithParam<StartupCase> {};
 
@@ -107,6 +113,11 @@ struct CommandCase {
   bool selectSound;
   bool startRequested;
 };
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+  *os << "sub-phase " << c.subPhase << ", code " << c.code << " -> sub-phase " << c.expectedSubPhase
+      << (c.selectSound ? ", select sound" : "") << (c.startRequested ? ", start requested" : "");
+}
 
 class FieldCommand : public ::testing::TestWithParam<CommandCase> {};
 
@@ -259,6 +270,10 @@ struct EndLevelCase {
   int level;
   int scoreAfterMultiplication;
 };
+
+void PrintTo(const EndLevelCase& c, std::ostream* os) {
+  *os << "level " << c.level << ", score after multiplication " << c.scoreAfterMultiplication;
+}
 
 class FieldGameEnd : public ::testing::TestWithParam<EndLevelCase> {};
 

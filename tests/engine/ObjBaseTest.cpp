@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "FieldTestKit.h"
@@ -83,6 +84,10 @@ struct CatchCase {
   double distance;
   bool caught;
 };
+
+void PrintTo(const CatchCase& c, std::ostream* os) {
+  *os << "distance " << c.distance << (c.caught ? ", caught" : ", not caught");
+}
 
 class ObjBaseCatch : public ObjBase, public ::testing::WithParamInterface<CatchCase> {};
 

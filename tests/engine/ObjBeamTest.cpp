@@ -1,6 +1,8 @@
 // The ring shot: its flight, shrink and power, and what contacts do to it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "FieldTestKit.h"
 #include "engine/GameObjBeam.h"
 #include "engine/Replay.h"
@@ -85,6 +87,11 @@ struct ContactCase {
   bool destroyed;      // by the contact itself
   bool endsInTheStep;  // gone after its own step
 };
+
+void PrintTo(const ContactCase& c, std::ostream* os) {
+  *os << "energy " << c.energy << ", enemy attack " << c.enemyAttack << (c.destroyed ? ", destroyed" : "")
+      << (c.endsInTheStep ? ", ends in its step" : "");
+}
 
 class ObjBeamContact : public ObjBeam, public ::testing::WithParamInterface<ContactCase> {};
 

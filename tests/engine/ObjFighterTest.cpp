@@ -1,6 +1,8 @@
 // The fighter: keys, box, fire, shields, gifts, repair and alarm.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "FieldTestKit.h"
 #include "engine/GameObjBeam.h"
 #include "engine/GameObjFighter.h"
@@ -45,6 +47,11 @@ struct KeyCase {
   double speed;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << "keys" << (c.left ? " left" : "") << (c.right ? " right" : "") << (c.down ? " down" : "")
+      << (c.up ? " up" : "") << " -> direction " << c.direction << ", speed " << c.speed;
+}
+
 class ObjFighterKeys : public ObjFighter, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ObjFighterKeys, ChooseTheMotionByTheIndexOfTheHeldKeys) {
@@ -87,6 +94,10 @@ struct BoxCase {
   double x, y;
   int direction;  // -1: inside, the keys decide
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+  *os << "at " << c.x << ", " << c.y << " -> direction " << c.direction;
+}
 
 class ObjFighterBox : public ObjFighter, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -157,6 +168,12 @@ struct GiftCase {
   int shieldType;
   int repairGiftsAfter;
 };
+
+void PrintTo(const GiftCase& c, std::ostream* os) {
+  *os << "gift " << c.type << ", " << c.repairGiftsBefore << " repair gifts"
+      << (c.fullLife ? ", full life" : "") << " -> " << c.points << " points, shield " << c.shieldType << ", "
+      << c.repairGiftsAfter << " repair gifts";
+}
 
 class ObjFighterGifts : public ObjFighter, public ::testing::WithParamInterface<GiftCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct DirectionCase {
   double dx, dy;
   int direction;
 };
+
+void PrintTo(const DirectionCase& c, std::ostream* os) {
+  *os << "vector " << c.dx << ", " << c.dy << " -> direction " << c.direction;
+}
 
 class ObjDirection : public ::testing::TestWithParam<DirectionCase> {};
 

@@ -1,5 +1,7 @@
 #include "TestKinds.h"
 
+#include <variant>
+
 #include "engine/GameExplosions.h"
 #include "platform/Graphics.h"
 
@@ -16,6 +18,8 @@ PicturePtr SolidSheet() {
   }();
   return sheet;
 }
+
+PicturePtr SolidSheetValue = SolidSheet();
 
 void TestEnemy::ObjSetup() {
   SetSourcePict(SolidSheet());
@@ -60,14 +64,20 @@ void TestGunner::GunnerStep() {
   }
 }
 
+void TestBlock::KindSetup() { ++KindSetups; }
+
+void TestBlock::KindReset() {
+  ++KindResets;
+  OptionAtReset = ItsOption;
+  if (const int* column = std::get_if<int>(&ItsOption)) ItsPictIndexX = *column;
+}
+
 void TestCarrier::ObjSetup() {
   SetSourcePict(SolidSheet());
   SetExplosion(std::make_shared<GameExplosion32>());
   ItsWidth = 32;
   ItsHeight = 32;
-  Launcher = std::make_shared<TestSlave>();
-  Launcher->GameSetup(ItsGameField);
-  Launcher->SetOwner(this);
+  Launcher = AddLauncher<TestSlave>();
 }
 
 void TestCarrier::EnemyStep() {
@@ -79,27 +89,29 @@ void TestCarrier::EnemyStep() {
 }
 
 void TestStage::EventsSetup() {
-  RedimObjArrey(3);
-  SetObjArrey(0, New<TestEnemy>(), New<TestBhvDown>(), nullptr);
-  SetObjArrey(1, New<TestEnemy>(), New<TestBhvDown>(), New<TestGunner>(), GameOption{7});
-  SetObjArrey(2, New<TestEnemy>(), New<TestBhvDown>(), nullptr, GameOption{std::string("escort")});
-  SetObjArrey(3, New<TestCarrier>(), New<TestBhvShadow>(), nullptr);
-  SetObjGift(3, 3, 100);
-  RedimEventArrey(5);
-  SetEventArrey(0, 10, 0, 60, -10, false);
-  SetEventArrey(1, 10, 1, 100, -10, false);
-  SetEventArrey(2, 12, 2, 340, -10, false);
-  SetEventArrey(3, 20, 0, 30, -10, false);
-  SetEventArrey(4, 30, 3, 200, -20, true);
-  SetEventArrey(5, 2000, 2, 300, -10, false);  // never due: the boss ends the stage first
+  Objects({// index  enemy             behaviour           gunner            option            gift
+           {0, New<TestEnemy>, New<TestBhvDown>},
+           {1, New<TestEnemy>, New<TestBhvDown>, New<TestGunner>, 7},
+           {2, New<TestEnemy>, New<TestBhvDown>, nullptr, Text("escort")},
+           {3, New<TestCarrier>, New<TestBhvShadow>, nullptr, {}, Gift(3, 100)}});
+  Events({// step  object  x    y
+          {10, 0, 60, -10},
+          {10, 1, 100, -10},
+          {12, 2, 340, -10},
+          {20, 0, 30, -10},
+          {30, 3, 200, -20, kBoss},
+          {2000, 2, 300, -10}});  // never due: the boss ends the stage first
 }
 
 void TestStageShort::EventsSetup() {
-  RedimObjArrey(0);
-  SetObjArrey(0, New<TestEnemy>(), New<TestBhvDown>(), nullptr);
-  RedimEventArrey(1);
-  SetEventArrey(0, 0, 0, 120, -10, false);
-  SetEventArrey(1, 0, 0, 280, -10, false);
+  Objects({{0, New<TestEnemy>, New<TestBhvDown>}});
+  Events({{0, 0, 120, -10}, {0, 0, 280, -10}});
+}
+
+void TestStageOptions::EventsSetup() {
+  Objects({{0, New<TestBlock>, New<TestBhvDown>, nullptr, 5},
+           {{1, 2}, New<TestBlock>, New<TestBhvDown>, nullptr, Text("L")}});
+  Events({{0, 0, 100, -10}, {5, 1, 200, -10}, {10, 2, 300, -10}});
 }
 
 void TestScenario::StagesSetup() {

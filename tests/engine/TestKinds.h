@@ -58,6 +58,8 @@ class ScopedRecordingPlayers {
 
 // A 16 x 16 solid black sheet (collides everywhere), made once.
 PicturePtr SolidSheet();
+// The same sheet as a module value, for kinds' rows (as &ObjBlockPicture).
+extern PicturePtr SolidSheetValue;
 
 // The constants a TestEnemy sets at every reset.
 struct TestEnemySpec {
@@ -112,36 +114,27 @@ class TestBhv : public GameBhv {
 
 // Straight down 110 pixels from the placement point, then free flight.
 inline constexpr GameBhvRow kBhvDown{.initialSpeedD = 16,
-                                     .actions = {{{.type = 0, .x = 0, .y = 110, .endDistance = 10}}}};
+                                     .actions = {{{.type = kFixed, .x = 0, .y = 110, .endDistance = 10}}}};
 // Down to a point 60 pixels below the placement point, then circles it for ever.
 inline constexpr GameBhvRow kBhvHover{.initialSpeedD = 16,
-                                      .actions = {{{.type = 0, .x = 0, .y = 60, .endDistance = 4},
-                                                   {.type = 0, .x = 20, .y = 60, .endDistance = 4}}},
+                                      .actions = {{{.type = kFixed, .x = 0, .y = 60, .endDistance = 4},
+                                                   {.type = kFixed, .x = 20, .y = 60, .endDistance = 4}}},
                                       .linkFrom = 1,
                                       .linkTo = 0,
                                       .score = 5};
 
 // Keeps 120 pixels above the fighter's centre, for ever (a one-action loop).
-inline constexpr GameBhvRow kBhvShadow{.initialSpeedD = 16,
-                                       .actions = {{{.type = 1, .x = 0, .y = -120, .endDistance = 4}}},
-                                       .linkFrom = 0,
-                                       .linkTo = 0,
-                                       .score = 5};
+inline constexpr GameBhvRow kBhvShadow{
+    .initialSpeedD = 16,
+    .actions = {{{.type = kApproach, .x = 0, .y = -120, .endDistance = 4}}},
+    .linkFrom = 0,
+    .linkTo = 0,
+    .score = 5};
 
-class TestBhvDown : public TestBhv {
- public:
-  TestBhvDown() : TestBhv(kBhvDown) {}
-};
-
-class TestBhvHover : public TestBhv {
- public:
-  TestBhvHover() : TestBhv(kBhvHover) {}
-};
-
-class TestBhvShadow : public TestBhv {
- public:
-  TestBhvShadow() : TestBhv(kBhvShadow) {}
-};
+// The behaviour variants: a row and one line each.
+class TestBhvDown : public GameBhvOf<kBhvDown> {};
+class TestBhvHover : public GameBhvOf<kBhvHover> {};
+class TestBhvShadow : public GameBhvOf<kBhvShadow> {};
 
 // Fires one bullet straight down on every Interval-th gun step; a refused
 // bullet is tried again on the next gun step. Bonus 3.
@@ -161,6 +154,50 @@ class TestGunner : public GameGunner {
 
 // A launcher of one TestEnemy going straight down from its owner's centre.
 class TestSlave : public GameSlaveOf<TestEnemy, TestBhvDown> {};
+
+// A single-shot gunner as a row: aimed, counter from 2 up to 5, bonus 4, and
+// holding its shot until the fighter is within 120 pixels.
+inline constexpr GameGunnerRow kTestGunnerAimedHold{
+    .fire = GameFireMode::kAim, .threshold = 5, .start = 2, .score = 4, .hold120 = true};
+class TestGunnerAimedHold : public GameGunnerSingleShotOf<kTestGunnerAimedHold> {};
+
+// A row-made kind: a 16 x 16 block whose reset reads its option (a whole
+// number: the first cell's column; a text: remembered). Counts its hooks.
+inline constexpr GameEnemyRow kTestBlockRow{.sheet = &SolidSheetValue,
+                                            .width = 16,
+                                            .height = 16,
+                                            .explosion = GameExplosionKind::k32,
+                                            .score = 20,
+                                            .boundOut = 9.0,
+                                            .boundIn = 7.0,
+                                            .attack = 4,
+                                            .defense = 1,
+                                            .life = 6,
+                                            .speed = 1.25,
+                                            .rotationMoment = 2,
+                                            .pictIndexX = 1,
+                                            .pictIndexY = 0};
+class TestBlock : public GameEnemyOf<kTestBlockRow> {
+ public:
+  int KindSetups = 0;
+  int KindResets = 0;
+  GameOption OptionAtReset;  // the option as the last reset saw it
+
+  // Test-only: change what a reset must put back.
+  void Damage(int life, int attack) {
+    ItsLife = life;
+    ItsAttack = attack;
+    CurrentSpeedR = 0.0;
+    ItsPictIndexX = 0;
+  }
+
+ protected:
+  void KindSetup() override;
+  void KindReset() override;
+};
+
+// A launcher with an option: one TestBlock going down, option 3.
+class TestSlaveBlock3 : public GameSlaveOf<TestBlock, TestBhvDown, void, 0, 0, IntOption<3>> {};
 
 // A 32 x 32 carrier that hovers, launches its slave every 40 of its own steps
 // and, once destroyed, nothing more. Tests put it in as the stage boss.
@@ -186,6 +223,13 @@ class TestStage : public GameStg {
 
 // A stage of one unarmed escort launched twice.
 class TestStageShort : public GameStg {
+ protected:
+  void EventsSetup() override;
+};
+
+// One TestBlock per option kind: 0 with option 5, 1 and 2 (a run) with the
+// text "L", placed by events 0 to 2 at steps 0, 5, 10.
+class TestStageOptions : public GameStg {
  protected:
   void EventsSetup() override;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StateWait.h"
 #include "platform/Error.h"
 #include "platform/Thread.h"
 #include "platform/Timer.h"
@@ -30,13 +31,16 @@ class CountingThread : public CooperativeThread {
   }
 };
 
-// Runs the event loop, as a message box does, until both have been driven at
-// least once or a generous bound passes.
+// Runs the event loop, as a message box does. untilDriven: until both have
+// been driven at least once (the bound only ends a broken run). Otherwise for
+// at least 40 ms and eight passes, in which a timer that nothing held would
+// fire; the passes keep the window from shrinking on a busy machine.
 void RunEventLoop(const CountingTimer& timer, const CountingThread& thread, bool untilDriven) {
   QElapsedTimer elapsed;
   elapsed.start();
   const int timerBefore = timer.fired, threadBefore = thread.passes;
-  while (elapsed.elapsed() < (untilDriven ? 2000 : 40)) {
+  for (int pass = 0;; ++pass) {
+    if (untilDriven ? elapsed.elapsed() >= kStateWaitMs : (elapsed.elapsed() >= 40 && pass >= 8)) return;
     QEventLoop loop;
     QTimer::singleShot(5, &loop, &QEventLoop::quit);
     loop.exec();

@@ -29,7 +29,9 @@ PicturePtr Blank(int w, int h) {
 TEST(Picture, CreateRefusesEmptySizesAndKeepsKnownDepths) {
   EXPECT_FALSE(Picture::Create(0, 10, 32));
   EXPECT_FALSE(Picture::Create(10, -1, 32));
-  struct Case { int asked, kept; } cases[] = {{1, 1}, {8, 8}, {16, 16}, {24, 24}, {32, 32}, {0, 32}, {4, 32}, {64, 32}};
+  struct Case {
+    int asked, kept;
+  } cases[] = {{1, 1}, {8, 8}, {16, 16}, {24, 24}, {32, 32}, {0, 32}, {4, 32}, {64, 32}};
   for (auto c : cases) EXPECT_EQ(Picture::Create(2, 2, c.asked)->Depth(), c.kept) << "depth " << c.asked;
 }
 
@@ -246,7 +248,9 @@ TEST(Graphics, WrappedTextStartsOnTheBaselineAndStaysWithinTheWidth) {
   // As the message board draws: baseline 20, wrap width 100, from x 15.
   const std::string text = "警告：巨大な敵が接近中。ただちに迎撃せよ！";
   auto inkBox = [](const Picture& p) {
-    struct { int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1; } box;
+    struct {
+      int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+    } box;
     for (int y = 0; y < p.Height(); ++y)
       for (int x = 0; x < p.Width(); ++x)
         if (p.Pixel(x, y) == 0) {

@@ -9,7 +9,8 @@
 #include "platform/qt/QtPlatform.h"
 
 namespace {
-QKeyEvent Press(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repeat = false) {
+QKeyEvent Press(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                bool repeat = false) {
   return QKeyEvent(QEvent::KeyPress, key, mods, text, repeat);
 }
 QKeyEvent Release(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -23,13 +24,20 @@ TEST(QtPlatform, KeysMapToTheOriginalVirtualCodes) {
     Qt::KeyboardModifiers mods;
     int code;
   } cases[] = {
-      {Qt::Key_A, Qt::NoModifier, 0},      {Qt::Key_S, Qt::NoModifier, 1},
-      {Qt::Key_Return, Qt::NoModifier, 36}, {Qt::Key_Tab, Qt::NoModifier, 48},
-      {Qt::Key_Space, Qt::NoModifier, 49},  {Qt::Key_Escape, Qt::NoModifier, 53},
-      {Qt::Key_Shift, Qt::NoModifier, 56},  {Qt::Key_Left, Qt::NoModifier, 123},
-      {Qt::Key_Right, Qt::NoModifier, 124}, {Qt::Key_Down, Qt::NoModifier, 125},
-      {Qt::Key_Up, Qt::NoModifier, 126},    {Qt::Key_Exclam, Qt::ShiftModifier, 18},
-      {Qt::Key_8, Qt::KeypadModifier, 91},  {Qt::Key_F1, Qt::NoModifier, 122},
+      {Qt::Key_A, Qt::NoModifier, 0},
+      {Qt::Key_S, Qt::NoModifier, 1},
+      {Qt::Key_Return, Qt::NoModifier, 36},
+      {Qt::Key_Tab, Qt::NoModifier, 48},
+      {Qt::Key_Space, Qt::NoModifier, 49},
+      {Qt::Key_Escape, Qt::NoModifier, 53},
+      {Qt::Key_Shift, Qt::NoModifier, 56},
+      {Qt::Key_Left, Qt::NoModifier, 123},
+      {Qt::Key_Right, Qt::NoModifier, 124},
+      {Qt::Key_Down, Qt::NoModifier, 125},
+      {Qt::Key_Up, Qt::NoModifier, 126},
+      {Qt::Key_Exclam, Qt::ShiftModifier, 18},
+      {Qt::Key_8, Qt::KeypadModifier, 91},
+      {Qt::Key_F1, Qt::NoModifier, 122},
       {Qt::Key_VolumeUp + 1000, Qt::NoModifier, -1},
   };
   for (const auto& c : cases) {
@@ -44,12 +52,12 @@ TEST(QtPlatform, TypedKeysBecomeTheOneCharacterCodes) {
     const char* text;
     std::string expected;
   } cases[] = {
-      {Qt::Key_Left, "", "\x1c"},   {Qt::Key_Right, "", "\x1d"}, {Qt::Key_Up, "", "\x1e"},
-      {Qt::Key_Down, "", "\x1f"},   {Qt::Key_Return, "\r", "\r"}, {Qt::Key_Enter, "\r", "\x03"},
+      {Qt::Key_Left, "", "\x1c"},   {Qt::Key_Right, "", "\x1d"},     {Qt::Key_Up, "", "\x1e"},
+      {Qt::Key_Down, "", "\x1f"},   {Qt::Key_Return, "\r", "\r"},    {Qt::Key_Enter, "\r", "\x03"},
       {Qt::Key_Escape, "", "\x1b"}, {Qt::Key_Backspace, "", "\x08"}, {Qt::Key_Delete, "", "\x7f"},
-      {Qt::Key_Help, "", "\x05"},   {Qt::Key_Home, "", "\x01"},  {Qt::Key_End, "", "\x04"},
-      {Qt::Key_PageUp, "", "\x0b"}, {Qt::Key_PageDown, "", "\x0c"}, {Qt::Key_Tab, "\t", "\t"},
-      {Qt::Key_T, "T", "T"},        {Qt::Key_Question, "?", "?"}, {Qt::Key_Shift, "", ""},
+      {Qt::Key_Help, "", "\x05"},   {Qt::Key_Home, "", "\x01"},      {Qt::Key_End, "", "\x04"},
+      {Qt::Key_PageUp, "", "\x0b"}, {Qt::Key_PageDown, "", "\x0c"},  {Qt::Key_Tab, "\t", "\t"},
+      {Qt::Key_T, "T", "T"},        {Qt::Key_Question, "?", "?"},    {Qt::Key_Shift, "", ""},
   };
   for (const auto& c : cases) {
     const QKeyEvent e = Press(c.key, QString::fromUtf8(c.text));

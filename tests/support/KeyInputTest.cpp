@@ -13,12 +13,13 @@ TEST(KeyDispatcher, EachSpecialKeyRaisesExactlyItsEvent) {
   KeyDispatcher d;
   std::string raised;
   std::function<void()> KeyDispatcher::*events[] = {
-      &KeyDispatcher::ArrowUp,  &KeyDispatcher::ArrowRight, &KeyDispatcher::ArrowDown, &KeyDispatcher::ArrowLeft,
-      &KeyDispatcher::ReturnKey, &KeyDispatcher::EnterKey,  &KeyDispatcher::EscapeKey, &KeyDispatcher::DeleteKey,
-      &KeyDispatcher::HelpKey,  &KeyDispatcher::DelKey,     &KeyDispatcher::HomeKey,   &KeyDispatcher::EndKey,
-      &KeyDispatcher::PageUp,   &KeyDispatcher::PageDown,   &KeyDispatcher::TabKey};
-  const char* names[] = {"up", "right", "down", "left", "return", "enter", "escape", "delete",
-                         "help", "del", "home", "end", "pageup", "pagedown", "tab"};
+      &KeyDispatcher::ArrowUp,   &KeyDispatcher::ArrowRight, &KeyDispatcher::ArrowDown,
+      &KeyDispatcher::ArrowLeft, &KeyDispatcher::ReturnKey,  &KeyDispatcher::EnterKey,
+      &KeyDispatcher::EscapeKey, &KeyDispatcher::DeleteKey,  &KeyDispatcher::HelpKey,
+      &KeyDispatcher::DelKey,    &KeyDispatcher::HomeKey,    &KeyDispatcher::EndKey,
+      &KeyDispatcher::PageUp,    &KeyDispatcher::PageDown,   &KeyDispatcher::TabKey};
+  const char* names[] = {"up",   "right", "down", "left", "return", "enter",    "escape", "delete",
+                         "help", "del",   "home", "end",  "pageup", "pagedown", "tab"};
   const int codes[] = {30, 29, 31, 28, 13, 3, 27, 8, 5, 127, 1, 4, 11, 12, 9};
   for (int i = 0; i < 15; ++i) {
     const std::string name = names[i];
@@ -70,10 +71,10 @@ TEST_F(KeyScannerTest, TestKeyReadsKeysAndModifiersOnly) {
   struct Case {
     int code;
     bool held;
-  } cases[] = {{56, true},   {0, true},    {127, true},  {57, false},  {900, true},  {901, true},
-               {902, true},  {903, true},  {904, false}, {600, false}, {899, false}, {-1, false},
-               {-300, false}, {128, false}, {299, false}, {300, false}, {356, false}, {599, false},
-               {2147483647, false}, {-2147483647 - 1, false}};
+  } cases[] = {{56, true},   {0, true},    {127, true},   {57, false},         {900, true},
+               {901, true},  {902, true},  {903, true},   {904, false},        {600, false},
+               {899, false}, {-1, false},  {-300, false}, {128, false},        {299, false},
+               {300, false}, {356, false}, {599, false},  {2147483647, false}, {-2147483647 - 1, false}};
   for (auto c : cases) EXPECT_EQ(scanner.TestKey(c.code), c.held) << "code " << c.code;
   keys.ReleaseAll();
   for (int code : {56, 900, 901, 902, 903}) EXPECT_FALSE(scanner.TestKey(code)) << code;

@@ -38,7 +38,8 @@ using Names = std::vector<std::string>;
 
 TEST_F(SoundPlayerTest, QueueStartsByPriorityThenArrival) {
   const int priorities[] = {5, 8, 5, 6, 8};
-  for (int i = 0; i < 5; ++i) player.PushQueue(S("p" + std::to_string(priorities[i]) + "#" + std::to_string(i)), priorities[i]);
+  for (int i = 0; i < 5; ++i)
+    player.PushQueue(S("p" + std::to_string(priorities[i]) + "#" + std::to_string(i)), priorities[i]);
   player.PlayQueue();
   EXPECT_EQ(Started(), Names({"p8#1", "p8#4", "p6#3", "p5#0", "p5#2"}));
   EXPECT_EQ(player.RefQueueBound(), -1);
@@ -72,8 +73,8 @@ TEST_F(SoundPlayerTest, VolumeStepsSetTheVolumeOfEveryStart) {
     int step, volume, index;
     bool enabled;
     const char* code;
-  } cases[] = {{0, 100, 0, true, "A"}, {1, 70, 1, true, "B"}, {2, 50, 2, true, "C"}, {3, 35, 3, true, "D"},
-               {4, 25, 4, true, "E"},  {5, 17, 5, true, "F"}, {6, 12, 6, true, "G"}, {7, 8, 7, true, "H"},
+  } cases[] = {{0, 100, 0, true, "A"}, {1, 70, 1, true, "B"}, {2, 50, 2, true, "C"},  {3, 35, 3, true, "D"},
+               {4, 25, 4, true, "E"},  {5, 17, 5, true, "F"}, {6, 12, 6, true, "G"},  {7, 8, 7, true, "H"},
                {8, 6, 8, true, "I"},   {9, 0, 9, false, "0"}, {-1, 0, 9, false, "0"}, {10, 0, 9, false, "0"}};
   for (const auto& c : cases) {
     player.SetVolume(c.step);

@@ -18,7 +18,10 @@ std::uint64_t Rng::NextBits() {
 double Rng::Next() { return static_cast<double>(NextBits() >> 11) / 9007199254740992.0; }
 
 Sheet::Sheet(int cellWidth, int cellHeight, int columns, int rows)
-    : cw_(cellWidth), ch_(cellHeight), cols_(columns), rows_(rows),
+    : cw_(cellWidth),
+      ch_(cellHeight),
+      cols_(columns),
+      rows_(rows),
       image_(cellWidth * columns, cellHeight * rows, QImage::Format_ARGB32_Premultiplied) {
   image_.fill(Qt::transparent);
 }

@@ -20,7 +20,7 @@ class Rng {
  public:
   explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
   std::uint64_t NextBits();
-  double Next();                    // 0 <= r < 1
+  double Next();  // 0 <= r < 1
   double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
   int Int(int n) { return static_cast<int>(Next() * n); }  // 0..n-1
 

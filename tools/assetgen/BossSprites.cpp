@@ -24,18 +24,24 @@ QImage BigBoss1() {
       const double reach = 15 + 8.5 * unfold;
       Metal(p, Turned(Polygon({{-4, -10}, {4, -10}, {6, -reach + 6}, {1, -reach}, {-6, -reach + 5}}), o, dir),
             QColor(200, 80, 50), 0.9);
-      Metal(p, Turned(Polygon({{-6, -reach + 5}, {-1.5, -reach - 0.5}, {-2, -reach + 8}}), o, dir), QColor(235, 205, 175), 0.6);
-      Metal(p, Turned(Polygon({{-2, -11}, {2, -11}, {2, -14}, {-2, -14}}), o, dir), QColor(120, 110, 110), 0.5);
+      Metal(p, Turned(Polygon({{-6, -reach + 5}, {-1.5, -reach - 0.5}, {-2, -reach + 8}}), o, dir),
+            QColor(235, 205, 175), 0.6);
+      Metal(p, Turned(Polygon({{-2, -11}, {2, -11}, {2, -14}, {-2, -14}}), o, dir), QColor(120, 110, 110),
+            0.5);
     }
     QPainterPath shell;
     for (int k = 0; k < 8; ++k) {
       const QPointF pt = Polar(o, k % 2 ? 14.5 : 17, k * 45 + turn * 11.25);
-      if (k == 0) shell.moveTo(pt); else shell.lineTo(pt);
+      if (k == 0)
+        shell.moveTo(pt);
+      else
+        shell.lineTo(pt);
     }
     shell.closeSubpath();
     Metal(p, shell, QColor(170, 60, 40), 1.2);
     for (int k = 0; k < 8; ++k)
-      Metal(p, Turned(Polygon({{-2.5, -9}, {2.5, -9}, {1.8, -13}, {-1.8, -13}}), o, k * 4 + 2 + turn), QColor(210, 110, 70), 0.5);
+      Metal(p, Turned(Polygon({{-2.5, -9}, {2.5, -9}, {1.8, -13}, {-1.8, -13}}), o, k * 4 + 2 + turn),
+            QColor(210, 110, 70), 0.5);
     Ball(p, o, 7.5, QColor(120, 40, 30));
     if (fighting) {
       Glow(p, o, 5 + 1.5 * std::sin(c * M_PI / 4), QColor(255, 160, 40));
@@ -43,7 +49,8 @@ QImage BigBoss1() {
       Glow(p, o, 1.5 + 3.5 * unfold, QColor(200, 90, 30));
     }
     for (int k = 0; k < 4; ++k)
-      Dot(p, Polar(o, 11, k * 90 + 45 + turn * 11.25), 1.3, fighting && (c / 2 + k) % 4 == 0 ? QColor(255, 250, 200) : QColor(255, 140, 60));
+      Dot(p, Polar(o, 11, k * 90 + 45 + turn * 11.25), 1.3,
+          fighting && (c / 2 + k) % 4 == 0 ? QColor(255, 250, 200) : QColor(255, 140, 60));
   });
 }
 
@@ -52,11 +59,15 @@ QImage BigBoss2() {
   return DrawSheet(32, 32, 8, 1, [](QPainter& p, int c, int) {
     const QPointF o(16, 16);
     for (int k = 0; k < 4; ++k)
-      Metal(p, Turned(Polygon({{-3, -8}, {3, -8}, {1.5, -15}, {-1.5, -15}}), o, c + k * 8), QColor(210, 120, 50), 0.8);
+      Metal(p, Turned(Polygon({{-3, -8}, {3, -8}, {1.5, -15}, {-1.5, -15}}), o, c + k * 8),
+            QColor(210, 120, 50), 0.8);
     QPainterPath core;
     for (int k = 0; k < 8; ++k) {
       const QPointF pt = Polar(o, 10, 22.5 + k * 45 + c * 11.25);
-      if (k == 0) core.moveTo(pt); else core.lineTo(pt);
+      if (k == 0)
+        core.moveTo(pt);
+      else
+        core.lineTo(pt);
     }
     core.closeSubpath();
     Metal(p, core, QColor(190, 80, 40), 1.0);
@@ -85,8 +96,10 @@ void SuperBossBody(QPainter& p, double lights) {
     const double dir = k * 32.0 / 6;
     Metal(p, Turned(Polygon({{-14, -22}, {14, -22}, {22, -44}, {10, -61}, {-10, -61}, {-22, -44}}), o, dir),
           QColor(150, 55, 100), 1.4);
-    Metal(p, Turned(Polygon({{-7, -30}, {7, -30}, {10, -46}, {0, -55}, {-10, -46}}), o, dir), QColor(200, 90, 140), 0.9);
-    Glow(p, Turned(Circle(QPointF(0, -44), 1), o, dir).boundingRect().center(), 3 + 2 * lights, QColor(255, 120, 60));
+    Metal(p, Turned(Polygon({{-7, -30}, {7, -30}, {10, -46}, {0, -55}, {-10, -46}}), o, dir),
+          QColor(200, 90, 140), 0.9);
+    Glow(p, Turned(Circle(QPointF(0, -44), 1), o, dir).boundingRect().center(), 3 + 2 * lights,
+         QColor(255, 120, 60));
   }
   for (int k = 0; k < 6; ++k) {
     const double dir = (k + 0.5) * 32.0 / 6;
@@ -98,7 +111,8 @@ void SuperBossBody(QPainter& p, double lights) {
   p.drawEllipse(o, 22, 22);
   // The eye's socket: dark, so the eye sheet drawn over it stands out.
   Dot(p, o, 17, QColor(25, 5, 15));
-  for (int k = 0; k < 12; ++k) Dot(p, Polar(o, 24.5, k * 30), 1.3, lights > 0.5 ? QColor(255, 220, 120) : QColor(120, 60, 60));
+  for (int k = 0; k < 12; ++k)
+    Dot(p, Polar(o, 24.5, k * 30), 1.3, lights > 0.5 ? QColor(255, 220, 120) : QColor(120, 60, 60));
 }
 
 // Cells 0 to 14 show the boss taking shape out of a flash; cell 15 is the
@@ -148,7 +162,8 @@ QImage SuperMinion() {
   return DrawSheet(16, 16, 4, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8);
     for (int k = 0; k < 3; ++k)
-      Metal(p, Turned(Polygon({{-1.5, -3}, {2.5, -3}, {1, -7.5}}), o, c * 32.0 / 12 + k * 32.0 / 3), QColor(220, 110, 170), 0.6);
+      Metal(p, Turned(Polygon({{-1.5, -3}, {2.5, -3}, {1, -7.5}}), o, c * 32.0 / 12 + k * 32.0 / 3),
+            QColor(220, 110, 170), 0.6);
     Ball(p, o, 3.6, QColor(200, 80, 150), 0.7);
     Dot(p, o, 1.2, QColor(255, 240, 150));
   });

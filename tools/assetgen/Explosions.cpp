@@ -38,7 +38,8 @@ void Debris(QPainter& p, Rng& rng, QPointF c, double dist, int count, double siz
     const double d = dist * rng.Range(0.8, 1.1);
     const QPointF at = Polar(c, d, a);
     const double s = size * rng.Range(0.7, 1.3);
-    QPainterPath bit = Turned(Polygon({{0, -s}, {s * 0.8, s * 0.5}, {-s * 0.6, s * 0.7}}), at, rng.Range(0, 32));
+    QPainterPath bit =
+        Turned(Polygon({{0, -s}, {s * 0.8, s * 0.5}, {-s * 0.6, s * 0.7}}), at, rng.Range(0, 32));
     Metal(p, bit, QColor(150, 140, 130), 0.5);
   }
 }

@@ -52,7 +52,8 @@ QImage Fighter() {
 // Two frames: the bay lights off (fighter free) and on (docked, launching).
 QImage Base() {
   return DrawSheet(32, 16, 2, 1, [](QPainter& p, int c, int) {
-    Metal(p, Polygon({{1, 6}, {6, 2}, {26, 2}, {31, 6}, {31, 13}, {27, 15}, {5, 15}, {1, 13}}), QColor(100, 125, 160));
+    Metal(p, Polygon({{1, 6}, {6, 2}, {26, 2}, {31, 6}, {31, 13}, {27, 15}, {5, 15}, {1, 13}}),
+          QColor(100, 125, 160));
     // The docking bay.
     QPainterPath bay;
     bay.addRoundedRect(QRectF(10, 4, 12, 8), 2, 2);

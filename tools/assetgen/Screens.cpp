@@ -85,12 +85,9 @@ QImage Story() {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QString lines[] = {
-      "西暦2XXX年、辺境星域スケリヴァン。",
-      "採掘基地を結ぶ補給線が、正体不明の",
-      "機械群に次々と断ち切られた。",
-      "残されたのは試作戦闘機が一機と、",
-      "それを整備する補給母艦ただ一隻。",
-      "五つのエリアを突破し、機械群の中枢を",
+      "西暦2XXX年、辺境星域スケリヴァン。",   "採掘基地を結ぶ補給線が、正体不明の",
+      "機械群に次々と断ち切られた。",         "残されたのは試作戦闘機が一機と、",
+      "それを整備する補給母艦ただ一隻。",     "五つのエリアを突破し、機械群の中枢を",
       "破壊せよ。母艦に戻れば修理ができる。",
   };
   Text(p, QRectF(0, 0, 324, 18), "― STORY ―", 12, kAccent, Qt::AlignCenter, true);
@@ -123,7 +120,8 @@ QImage Go() {
   QImage img = Blank(120, 20, Qt::black);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  ShadowText(p, QRectF(0, 0, 120, 20), "発進！ GO!", 15, QColor(255, 220, 90), Qt::AlignLeft | Qt::AlignVCenter, true);
+  ShadowText(p, QRectF(0, 0, 120, 20), "発進！ GO!", 15, QColor(255, 220, 90),
+             Qt::AlignLeft | Qt::AlignVCenter, true);
   p.end();
   return Opaque(img);
 }
@@ -135,7 +133,8 @@ QImage Completed() {
   p.setPen(QPen(QColor(255, 200, 60), 1));
   p.setBrush(QColor(40, 30, 10));
   p.drawRoundedRect(QRectF(0.5, 0.5, 185, 23), 4, 4);
-  Text(p, QRectF(0, 0, 186, 24), "エリア制覇！ 母艦へ帰還せよ", 12, QColor(255, 225, 120), Qt::AlignCenter, true);
+  Text(p, QRectF(0, 0, 186, 24), "エリア制覇！ 母艦へ帰還せよ", 12, QColor(255, 225, 120), Qt::AlignCenter,
+       true);
   p.end();
   return Opaque(img);
 }
@@ -187,7 +186,8 @@ QImage AreaMenu() {
   for (int r = 0; r < 5; ++r) {
     const QString name = QString("Area-%1").arg(r + 1);
     Text(p, QRectF(0, 16 * r, 50, 16), name, 12, QColor(80, 85, 95), Qt::AlignLeft | Qt::AlignVCenter);
-    Text(p, QRectF(50, 16 * r, 50, 16), name, 12, QColor(235, 240, 250), Qt::AlignLeft | Qt::AlignVCenter, true);
+    Text(p, QRectF(50, 16 * r, 50, 16), name, 12, QColor(235, 240, 250), Qt::AlignLeft | Qt::AlignVCenter,
+         true);
   }
   p.end();
   return Opaque(img);
@@ -210,7 +210,10 @@ QImage AreaClear() {
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
       const QPointF pt = Polar(QPointF(7.5, 15 * r + 7.8), i % 2 ? 3.0 : 7.0, i * 36.0);
-      if (i == 0) star.moveTo(pt); else star.lineTo(pt);
+      if (i == 0)
+        star.moveTo(pt);
+      else
+        star.lineTo(pt);
     }
     star.closeSubpath();
     Metal(p, star, r == 0 ? QColor(255, 200, 40) : QColor(190, 200, 215), 0.8);
@@ -336,14 +339,16 @@ QImage KeyConfig() {
     int c, r;
     const char* label;
   };
-  const Slot keySlots[] = {{4, 1, "↑"}, {3, 2, "←"}, {5, 2, "→"}, {4, 3, "↓"}, {1, 3, "発射"}, {1, 1, "予備"}};
+  const Slot keySlots[] = {{4, 1, "↑"}, {3, 2, "←"},    {5, 2, "→"},
+                           {4, 3, "↓"}, {1, 3, "発射"}, {1, 1, "予備"}};
   for (int half = 0; half < 2; ++half) {
     const bool lit = half == 1;
     for (int r = 0; r < 5; ++r) {
       for (int c = 0; c < 7; ++c) {
         const QRectF cell(32 * c, 160 * half + 32 * r, 32, 32);
         const Slot* slot = nullptr;
-        for (const Slot& s : keySlots) if (s.c == c && s.r == r) slot = &s;
+        for (const Slot& s : keySlots)
+          if (s.c == c && s.r == r) slot = &s;
         if (slot) {
           const QColor key = lit ? QColor(230, 170, 60) : QColor(120, 135, 165);
           QPainterPath cap;

@@ -2,7 +2,11 @@
 // scale, frequent ones (shot, tractor, bullet hits) lower, jingles about 0.5;
 // square-wave cues sit lower still, since they sound louder than their peak.
 #include <cmath>
-#include <initializer_list>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "Synth.h"
 
@@ -18,7 +22,7 @@ struct Tone {
 };
 
 // A melody line: tones one after another, `beat` seconds per beat.
-void Line(Track& t, double start, double beat, Wave wave, double volume, std::initializer_list<Tone> tones,
+void Line(Track& t, double start, double beat, Wave wave, double volume, const std::vector<Tone>& tones,
           double duty = 0.5, double vibrato = 0.0) {
   double at = start;
   for (const Tone& tone : tones) {
@@ -72,278 +76,513 @@ std::vector<std::int16_t> Boom(double length, double pitch, double peak, std::ui
   return t.Finish(peak);
 }
 
+// A melody line of a recipe (see Line).
+struct LineRecipe {
+  double start;
+  double beat;
+  Wave wave;
+  double volume;
+  std::vector<Tone> tones;
+  double duty = 0.5;
+  double vibrato = 0.0;
+};
+
+// An explosion (see Boom).
+struct BoomRecipe {
+  double length, pitch, peak;
+  std::uint64_t seed;
+  double rumble;
+};
+
+// One sound: a track of `length` seconds (noise seeded by `seed`), its notes
+// added in order, then its melody lines, scaled to `peak`; or an explosion.
+struct SoundRecipe {
+  const char* name;
+  double length = 0.0;
+  std::uint64_t seed = 1;
+  double peak = 0.0;
+  std::vector<Note> notes = {};
+  std::vector<LineRecipe> lines = {};
+  std::optional<BoomRecipe> boom = {};
+};
+
+std::vector<std::int16_t> Render(const SoundRecipe& r) {
+  if (r.boom) return Boom(r.boom->length, r.boom->pitch, r.boom->peak, r.boom->seed, r.boom->rumble);
+  Track t(r.length, r.seed);
+  for (const Note& n : r.notes) t.Add(n);
+  for (const LineRecipe& l : r.lines) {
+    Line(t, l.start, l.beat, l.wave, l.volume, l.tones, l.duty, l.vibrato);
+  }
+  return t.Finish(r.peak);
+}
+
+// Every sound of the game, one recipe each. Notes: wave, start, length,
+// frequency (to an end frequency when set), volume, then the envelope.
+std::vector<SoundRecipe> Recipes() {
+  using W = Wave;
+  return {
+      // The main player's idle sound: half a second of silence.
+      {.name = "SilenceSnd", .length = 0.5, .peak = 0.0},
+      // Ring shot: a bright downward zap.
+      {.name = "BeamSnd",
+       .length = 0.16,
+       .peak = 0.38,
+       .notes = {{.wave = W::Square,
+                  .start = 0,
+                  .length = 0.15,
+                  .freq = 1600,
+                  .freqEnd = 500,
+                  .volume = 0.6,
+                  .release = 0.04,
+                  .decay = 10,
+                  .duty = 0.25},
+                 {.wave = W::Sine,
+                  .start = 0,
+                  .length = 0.15,
+                  .freq = 2400,
+                  .freqEnd = 900,
+                  .volume = 0.3,
+                  .release = 0.04,
+                  .decay = 12}}},
+      // A bullet hits the fighter: a short dull knock with grit.
+      {.name = "ShellSnd",
+       .length = 0.14,
+       .seed = 3,
+       .peak = 0.45,
+       .notes = {{.wave = W::Noise,
+                  .start = 0,
+                  .length = 0.12,
+                  .freq = 3000,
+                  .freqEnd = 800,
+                  .volume = 0.7,
+                  .release = 0.03,
+                  .decay = 22},
+                 {.wave = W::Square,
+                  .start = 0,
+                  .length = 0.1,
+                  .freq = 180,
+                  .freqEnd = 90,
+                  .volume = 0.4,
+                  .release = 0.03,
+                  .decay = 25}}},
+      {.name = "ExplodeMiniSnd", .boom = BoomRecipe{0.35, 300, 0.62, 11, 0.0}},
+      {.name = "ExplodeSnd", .boom = BoomRecipe{0.7, 220, 0.8, 12, 0.5}},
+      {.name = "ExplodeLongSnd", .boom = BoomRecipe{1.8, 160, 0.8, 13, 0.8}},
+      // The area boss goes down: a long blast with a second burst.
+      {.name = "ExplodeBossSnd",
+       .length = 2.4,
+       .seed = 14,
+       .peak = 0.8,
+       .notes = {{.wave = W::Noise,
+                  .start = 0,
+                  .length = 2.3,
+                  .freq = 500,
+                  .freqEnd = 80,
+                  .volume = 1.0,
+                  .release = 0.8,
+                  .decay = 1.2,
+                  .lowpass = 0.35},
+                 {.wave = W::Noise,
+                  .start = 0.45,
+                  .length = 1.2,
+                  .freq = 1800,
+                  .freqEnd = 200,
+                  .volume = 0.7,
+                  .release = 0.4,
+                  .decay = 3.0},
+                 {.wave = W::Sine,
+                  .start = 0,
+                  .length = 2.2,
+                  .freq = 90,
+                  .freqEnd = 35,
+                  .volume = 0.7,
+                  .release = 0.8,
+                  .decay = 1.0}}},
+      // The base catches the fighter: two rising clamps.
+      {.name = "BaseCatchSnd",
+       .length = 0.35,
+       .peak = 0.34,
+       .notes = {{.wave = W::Square,
+                  .start = 0,
+                  .length = 0.12,
+                  .freq = 330,
+                  .freqEnd = 660,
+                  .volume = 0.5,
+                  .release = 0.03,
+                  .duty = 0.35},
+                 {.wave = W::Square,
+                  .start = 0.12,
+                  .length = 0.12,
+                  .freq = 440,
+                  .freqEnd = 880,
+                  .volume = 0.5,
+                  .release = 0.03,
+                  .duty = 0.35}}},
+      // Docked: a heavy clunk and a settling chord.
+      {.name = "BaseInSnd",
+       .length = 0.6,
+       .seed = 5,
+       .peak = 0.55,
+       .notes = {{.wave = W::Noise,
+                  .start = 0,
+                  .length = 0.12,
+                  .freq = 900,
+                  .freqEnd = 200,
+                  .volume = 0.8,
+                  .decay = 25},
+                 {.wave = W::Triangle,
+                  .start = 0.08,
+                  .length = 0.45,
+                  .freq = Midi(60),
+                  .freqEnd = 0,
+                  .volume = 0.5,
+                  .release = 0.15,
+                  .decay = 4},
+                 {.wave = W::Triangle,
+                  .start = 0.08,
+                  .length = 0.45,
+                  .freq = Midi(67),
+                  .freqEnd = 0,
+                  .volume = 0.4,
+                  .release = 0.15,
+                  .decay = 4}}},
+      // Launch: a rising whoosh.
+      {.name = "BaseOutSnd",
+       .length = 0.7,
+       .seed = 6,
+       .peak = 0.5,
+       .notes = {{.wave = W::Noise,
+                  .start = 0,
+                  .length = 0.65,
+                  .freq = 400,
+                  .freqEnd = 4000,
+                  .volume = 0.6,
+                  .attack = 0.2,
+                  .release = 0.3,
+                  .lowpass = 0.5},
+                 {.wave = W::Saw,
+                  .start = 0,
+                  .length = 0.6,
+                  .freq = 110,
+                  .freqEnd = 440,
+                  .volume = 0.3,
+                  .attack = 0.15,
+                  .release = 0.3,
+                  .lowpass = 0.3}}},
+      // Automatic docking: a two-tone call.
+      {.name = "AutoDockingSnd",
+       .length = 0.6,
+       .peak = 0.32,
+       .lines = {{0, 0.14, W::Square, 0.5, {{76, 1}, {72, 1}, {76, 1}, {72, 1}}, 0.25}}},
+      // Tractor: a hum whose two halves fade in and out linearly, so copies
+      // started every 33 ms overlap into one steady tone.
+      {.name = "TractorSnd",
+       .length = 0.066,
+       .peak = 0.3,
+       .notes = {{.wave = W::Sine,
+                  .start = 0,
+                  .length = 0.066,
+                  .freq = 242.4,
+                  .freqEnd = 0,
+                  .volume = 0.7,
+                  .attack = 0.033,
+                  .release = 0.033},
+                 {.wave = W::Sine,
+                  .start = 0,
+                  .length = 0.066,
+                  .freq = 484.8,
+                  .freqEnd = 0,
+                  .volume = 0.3,
+                  .attack = 0.033,
+                  .release = 0.033}}},
+      // Repair: a bright rising blip.
+      {.name = "RepairSnd",
+       .length = 0.2,
+       .peak = 0.3,
+       .lines = {{0, 0.05, W::Square, 0.5, {{79, 1}, {84, 1}, {91, 2}}, 0.5}}},
+      // Low life alarm: a short urgent two-beep.
+      {.name = "AlartSnd",
+       .length = 0.3,
+       .peak = 0.42,
+       .lines = {{0, 0.07, W::Square, 0.5, {{86, 1}, {0, 0.6}, {86, 1}}, 0.5}}},
+      // Gift picked up: a sparkling arpeggio.
+      {.name = "GiftPickupSnd",
+       .length = 0.35,
+       .peak = 0.55,
+       .lines = {{0, 0.05, W::Triangle, 0.6, {{72, 1}, {76, 1}, {79, 1}, {84, 3}}},
+                 {0.01, 0.05, W::Square, 0.2, {{84, 1}, {88, 1}, {91, 1}, {96, 3}}, 0.125}}},
+      // The logo lands: a metallic knock.
+      {.name = "KnockSnd",
+       .length = 0.5,
+       .seed = 8,
+       .peak = 0.7,
+       .notes = {{.wave = W::Noise,
+                  .start = 0,
+                  .length = 0.08,
+                  .freq = 2500,
+                  .freqEnd = 800,
+                  .volume = 0.7,
+                  .decay = 40},
+                 {.wave = W::Sine,
+                  .start = 0,
+                  .length = 0.45,
+                  .freq = 523.0,
+                  .freqEnd = 0,
+                  .volume = 0.35,
+                  .release = 0.1,
+                  .decay = 7},
+                 {.wave = W::Sine,
+                  .start = 0,
+                  .length = 0.45,
+                  .freq = 1318.0,
+                  .freqEnd = 0,
+                  .volume = 0.35,
+                  .release = 0.1,
+                  .decay = 7},
+                 {.wave = W::Sine,
+                  .start = 0,
+                  .length = 0.45,
+                  .freq = 2093.0,
+                  .freqEnd = 0,
+                  .volume = 0.35,
+                  .release = 0.1,
+                  .decay = 7}}},
+      // Menu select: a crisp tick.
+      {.name = "SelectSnd",
+       .length = 0.08,
+       .peak = 0.45,
+       .notes = {{.wave = W::Square,
+                  .start = 0,
+                  .length = 0.07,
+                  .freq = 1318,
+                  .freqEnd = 1568,
+                  .volume = 0.5,
+                  .release = 0.02,
+                  .decay = 25,
+                  .duty = 0.25}}},
+      // Key assigned: a plain beep.
+      {.name = "BeepSnd",
+       .length = 0.12,
+       .peak = 0.3,
+       .notes = {{.wave = W::Square,
+                  .start = 0,
+                  .length = 0.11,
+                  .freq = 988,
+                  .freqEnd = 0,
+                  .volume = 0.5,
+                  .release = 0.03}}},
+      // Volume sample: a short chord at a typical game level.
+      {.name = "SoundVolSnd",
+       .length = 0.4,
+       .peak = 0.6,
+       .notes = {{.wave = W::Triangle,
+                  .start = 0,
+                  .length = 0.38,
+                  .freq = Midi(72.0),
+                  .freqEnd = 0,
+                  .volume = 0.4,
+                  .release = 0.1,
+                  .decay = 4},
+                 {.wave = W::Triangle,
+                  .start = 0,
+                  .length = 0.38,
+                  .freq = Midi(76.0),
+                  .freqEnd = 0,
+                  .volume = 0.4,
+                  .release = 0.1,
+                  .decay = 4},
+                 {.wave = W::Triangle,
+                  .start = 0,
+                  .length = 0.38,
+                  .freq = Midi(79.0),
+                  .freqEnd = 0,
+                  .volume = 0.4,
+                  .release = 0.1,
+                  .decay = 4}}},
+      // Area boss arriving: a deep rising siren.
+      {.name = "ObjBigBossSnd",
+       .length = 1.2,
+       .peak = 0.5,
+       .notes = {{.wave = W::Saw,
+                  .start = 0,
+                  .length = 1.15,
+                  .freq = 70,
+                  .freqEnd = 140,
+                  .volume = 0.7,
+                  .attack = 0.2,
+                  .release = 0.3,
+                  .vibrato = 0.8,
+                  .vibratoRate = 4,
+                  .lowpass = 0.25},
+                 {.wave = W::Square,
+                  .start = 0,
+                  .length = 1.15,
+                  .freq = 140,
+                  .freqEnd = 280,
+                  .volume = 0.25,
+                  .attack = 0.2,
+                  .release = 0.3,
+                  .vibrato = 0.8,
+                  .vibratoRate = 4,
+                  .lowpass = 0.2}}},
+      // Hedgehog spikes: a metallic shing.
+      {.name = "ObjHedgehogSnd",
+       .length = 0.3,
+       .seed = 9,
+       .peak = 0.5,
+       .notes = {{.wave = W::Noise,
+                  .start = 0,
+                  .length = 0.28,
+                  .freq = 6000,
+                  .freqEnd = 3000,
+                  .volume = 0.6,
+                  .release = 0.08,
+                  .decay = 9},
+                 {.wave = W::Square,
+                  .start = 0,
+                  .length = 0.25,
+                  .freq = 1800,
+                  .freqEnd = 2600,
+                  .volume = 0.3,
+                  .release = 0.08,
+                  .decay = 10,
+                  .duty = 0.15}}},
+      {.name = "ObjMineSnd", .boom = BoomRecipe{0.9, 260, 0.75, 15, 0.6}},
+      // Jaws lunge: a snapping chomp.
+      {.name = "ObjJawsSnd",
+       .length = 0.25,
+       .seed = 10,
+       .peak = 0.5,
+       .notes = {{.wave = W::Noise,
+                  .start = 0,
+                  .length = 0.08,
+                  .freq = 1500,
+                  .freqEnd = 400,
+                  .volume = 0.7,
+                  .release = 0.02,
+                  .decay = 30},
+                 {.wave = W::Square,
+                  .start = 0,
+                  .length = 0.07,
+                  .freq = 260,
+                  .freqEnd = 120,
+                  .volume = 0.4,
+                  .release = 0.02,
+                  .decay = 30},
+                 {.wave = W::Noise,
+                  .start = 0.1,
+                  .length = 0.08,
+                  .freq = 1500,
+                  .freqEnd = 400,
+                  .volume = 0.7,
+                  .release = 0.02,
+                  .decay = 30},
+                 {.wave = W::Square,
+                  .start = 0.1,
+                  .length = 0.07,
+                  .freq = 260,
+                  .freqEnd = 120,
+                  .volume = 0.4,
+                  .release = 0.02,
+                  .decay = 30}}},
+      // Thorn's bolt: a sharp twang.
+      {.name = "ObjThornSnd",
+       .length = 0.25,
+       .peak = 0.45,
+       .notes = {{.wave = W::Saw,
+                  .start = 0,
+                  .length = 0.22,
+                  .freq = 900,
+                  .freqEnd = 300,
+                  .volume = 0.6,
+                  .release = 0.05,
+                  .decay = 12,
+                  .lowpass = 0.6}}},
+      // Pulser: a wobbling electric pulse.
+      {.name = "ObjPulserSnd",
+       .length = 0.35,
+       .peak = 0.4,
+       .notes = {{.wave = W::Square,
+                  .start = 0,
+                  .length = 0.32,
+                  .freq = 200,
+                  .freqEnd = 600,
+                  .volume = 0.5,
+                  .release = 0.08,
+                  .decay = 5,
+                  .vibrato = 3,
+                  .vibratoRate = 30,
+                  .lowpass = 0.4}}},
+      // Archer's needle: a thin whistle.
+      {.name = "ObjArcherSnd",
+       .length = 0.2,
+       .peak = 0.4,
+       .notes = {{.wave = W::Sine,
+                  .start = 0,
+                  .length = 0.18,
+                  .freq = 2600,
+                  .freqEnd = 1800,
+                  .volume = 0.6,
+                  .release = 0.05,
+                  .decay = 8}}},
+      // Opening fanfare.
+      {.name = "OpeningSnd",
+       .length = 2.3,
+       .peak = 0.6,
+       .lines = {{0,
+                  0.12,
+                  W::Square,
+                  0.45,
+                  {{67, 1}, {72, 1}, {76, 1}, {79, 3}, {76, 1}, {79, 6}, {0, 1}, {81, 1}, {79, 1}, {84, 4}},
+                  0.5,
+                  0.15},
+                 {0, 0.12, W::Triangle, 0.5, {{48, 6}, {53, 6}, {55, 3}, {48, 4}}}}},
+      // Next stage: a quick rising motif.
+      {.name = "NextStageSnd",
+       .length = 0.8,
+       .peak = 0.45,
+       .lines = {{0, 0.09, W::Square, 0.45, {{72, 1}, {74, 1}, {76, 1}, {79, 1}, {84, 4}}, 0.25},
+                 {0, 0.09, W::Triangle, 0.45, {{48, 4}, {55, 4}}}}},
+      // Final stage: a tense minor call.
+      {.name = "FinalStageSnd",
+       .length = 1.3,
+       .peak = 0.45,
+       .lines = {{0, 0.13, W::Square, 0.45, {{69, 1}, {72, 1}, {76, 1}, {75, 2}, {69, 1}, {76, 4}}, 0.5, 0.2},
+                 {0, 0.13, W::Saw, 0.25, {{45, 5}, {44, 5}}}}},
+      // Game clear: a triumphant fanfare.
+      {.name = "GameClearSnd",
+       .length = 2.8,
+       .peak = 0.6,
+       .lines = {{0,
+                  0.13,
+                  W::Square,
+                  0.45,
+                  {{72, 1}, {72, 1}, {72, 1}, {72, 3}, {68, 3}, {70, 3}, {72, 2}, {70, 1}, {72, 8}},
+                  0.5,
+                  0.15},
+                 {0, 0.13, W::Triangle, 0.5, {{48, 6}, {44, 3}, {46, 3}, {48, 11}}}}},
+      // Game end: the fighter is carried home; a calm falling cadence.
+      {.name = "GameEndSnd",
+       .length = 2.0,
+       .peak = 0.55,
+       .lines = {{0, 0.18, W::Triangle, 0.55, {{76, 2}, {74, 2}, {72, 2}, {67, 2}, {72, 4}}},
+                 {0, 0.18, W::Square, 0.2, {{60, 4}, {55, 4}, {48, 4}}, 0.5}}},
+      // Game over: a slow descending minor line.
+      {.name = "GameOverSnd",
+       .length = 2.4,
+       .peak = 0.55,
+       .lines = {{0, 0.2, W::Square, 0.4, {{69, 2}, {68, 2}, {67, 2}, {66, 6}}, 0.5, 0.3},
+                 {0, 0.2, W::Triangle, 0.5, {{45, 6}, {38, 6}}}}},
+  };
+}
+
 }  // namespace
 
 void MakeSounds(SoundSet& out) {
-  {  // The main player's idle sound: half a second of silence.
-    Track t(0.5);
-    out["SilenceSnd"] = t.Finish(0.0);
+  const std::vector<SoundRecipe> recipes = Recipes();
+  if (recipes.size() != 32) {
+    std::fprintf(stderr, "assetgen: %zu sound recipes, expected 32\n", recipes.size());
+    std::exit(1);
   }
-  {  // Ring shot: a bright downward zap.
-    Track t(0.16);
-    Note a = Make(Wave::Square, 0, 0.15, 1600, 500, 0.6);
-    a.duty = 0.25;
-    a.decay = 10;
-    a.release = 0.04;
-    t.Add(a);
-    Note b = Make(Wave::Sine, 0, 0.15, 2400, 900, 0.3);
-    b.decay = 12;
-    b.release = 0.04;
-    t.Add(b);
-    out["BeamSnd"] = t.Finish(0.38);
-  }
-  {  // A bullet hits the fighter: a short dull knock with grit.
-    Track t(0.14, 3);
-    Note n = Make(Wave::Noise, 0, 0.12, 3000, 800, 0.7);
-    n.decay = 22;
-    n.release = 0.03;
-    t.Add(n);
-    Note s = Make(Wave::Square, 0, 0.1, 180, 90, 0.4);
-    s.decay = 25;
-    s.release = 0.03;
-    t.Add(s);
-    out["ShellSnd"] = t.Finish(0.45);
-  }
-  out["ExplodeMiniSnd"] = Boom(0.35, 300, 0.62, 11, 0.0);
-  out["ExplodeSnd"] = Boom(0.7, 220, 0.8, 12, 0.5);
-  out["ExplodeLongSnd"] = Boom(1.8, 160, 0.8, 13, 0.8);
-  {  // The area boss goes down: a long blast with a second burst.
-    Track t(2.4, 14);
-    Note a = Make(Wave::Noise, 0, 2.3, 500, 80, 1.0);
-    a.decay = 1.2;
-    a.release = 0.8;
-    a.lowpass = 0.35;
-    t.Add(a);
-    Note b = Make(Wave::Noise, 0.45, 1.2, 1800, 200, 0.7);
-    b.decay = 3.0;
-    b.release = 0.4;
-    t.Add(b);
-    Note c = Make(Wave::Sine, 0, 2.2, 90, 35, 0.7);
-    c.decay = 1.0;
-    c.release = 0.8;
-    t.Add(c);
-    out["ExplodeBossSnd"] = t.Finish(0.8);
-  }
-  {  // The base catches the fighter: two rising clamps.
-    Track t(0.35);
-    for (int i = 0; i < 2; ++i) {
-      Note n = Make(Wave::Square, 0.12 * i, 0.12, 330 + 110 * i, 660 + 220 * i, 0.5);
-      n.duty = 0.35;
-      n.release = 0.03;
-      t.Add(n);
-    }
-    out["BaseCatchSnd"] = t.Finish(0.34);
-  }
-  {  // Docked: a heavy clunk and a settling chord.
-    Track t(0.6, 5);
-    Note k = Make(Wave::Noise, 0, 0.12, 900, 200, 0.8);
-    k.decay = 25;
-    t.Add(k);
-    Note a = Make(Wave::Triangle, 0.08, 0.45, Midi(60), 0, 0.5);
-    a.decay = 4;
-    a.release = 0.15;
-    t.Add(a);
-    Note b = Make(Wave::Triangle, 0.08, 0.45, Midi(67), 0, 0.4);
-    b.decay = 4;
-    b.release = 0.15;
-    t.Add(b);
-    out["BaseInSnd"] = t.Finish(0.55);
-  }
-  {  // Launch: a rising whoosh.
-    Track t(0.7, 6);
-    Note w = Make(Wave::Noise, 0, 0.65, 400, 4000, 0.6);
-    w.attack = 0.2;
-    w.release = 0.3;
-    w.lowpass = 0.5;
-    t.Add(w);
-    Note s = Make(Wave::Saw, 0, 0.6, 110, 440, 0.3);
-    s.attack = 0.15;
-    s.release = 0.3;
-    s.lowpass = 0.3;
-    t.Add(s);
-    out["BaseOutSnd"] = t.Finish(0.5);
-  }
-  {  // Automatic docking: a two-tone call.
-    Track t(0.6);
-    Line(t, 0, 0.14, Wave::Square, 0.5, {{76, 1}, {72, 1}, {76, 1}, {72, 1}}, 0.25);
-    out["AutoDockingSnd"] = t.Finish(0.32);
-  }
-  {  // Tractor: a hum whose two halves fade in and out linearly, so copies
-    // started every 33 ms overlap into one steady tone.
-    Track t(0.066);
-    for (double f : {242.4, 484.8}) {
-      Note n = Make(Wave::Sine, 0, 0.066, f, 0, f < 300 ? 0.7 : 0.3);
-      n.attack = 0.033;
-      n.release = 0.033;
-      t.Add(n);
-    }
-    out["TractorSnd"] = t.Finish(0.3);
-  }
-  {  // Repair: a bright rising blip.
-    Track t(0.2);
-    Line(t, 0, 0.05, Wave::Square, 0.5, {{79, 1}, {84, 1}, {91, 2}}, 0.5);
-    out["RepairSnd"] = t.Finish(0.3);
-  }
-  {  // Low life alarm: a short urgent two-beep.
-    Track t(0.3);
-    Line(t, 0, 0.07, Wave::Square, 0.5, {{86, 1}, {0, 0.6}, {86, 1}}, 0.5);
-    out["AlartSnd"] = t.Finish(0.42);
-  }
-  {  // Gift picked up: a sparkling arpeggio.
-    Track t(0.35);
-    Line(t, 0, 0.05, Wave::Triangle, 0.6, {{72, 1}, {76, 1}, {79, 1}, {84, 3}});
-    Line(t, 0.01, 0.05, Wave::Square, 0.2, {{84, 1}, {88, 1}, {91, 1}, {96, 3}}, 0.125);
-    out["GiftPickupSnd"] = t.Finish(0.55);
-  }
-  {  // The logo lands: a metallic knock.
-    Track t(0.5, 8);
-    Note k = Make(Wave::Noise, 0, 0.08, 2500, 800, 0.7);
-    k.decay = 40;
-    t.Add(k);
-    for (double f : {523.0, 1318.0, 2093.0}) {
-      Note r = Make(Wave::Sine, 0, 0.45, f, 0, 0.35);
-      r.decay = 7;
-      r.release = 0.1;
-      t.Add(r);
-    }
-    out["KnockSnd"] = t.Finish(0.7);
-  }
-  {  // Menu select: a crisp tick.
-    Track t(0.08);
-    Note n = Make(Wave::Square, 0, 0.07, 1318, 1568, 0.5);
-    n.duty = 0.25;
-    n.decay = 25;
-    n.release = 0.02;
-    t.Add(n);
-    out["SelectSnd"] = t.Finish(0.45);
-  }
-  {  // Key assigned: a plain beep.
-    Track t(0.12);
-    Note n = Make(Wave::Square, 0, 0.11, 988, 0, 0.5);
-    n.release = 0.03;
-    t.Add(n);
-    out["BeepSnd"] = t.Finish(0.3);
-  }
-  {  // Volume sample: a short chord at a typical game level.
-    Track t(0.4);
-    for (double m : {72.0, 76.0, 79.0}) {
-      Note n = Make(Wave::Triangle, 0, 0.38, Midi(m), 0, 0.4);
-      n.decay = 4;
-      n.release = 0.1;
-      t.Add(n);
-    }
-    out["SoundVolSnd"] = t.Finish(0.6);
-  }
-  {  // Area boss arriving: a deep rising siren.
-    Track t(1.2);
-    Note n = Make(Wave::Saw, 0, 1.15, 70, 140, 0.7);
-    n.attack = 0.2;
-    n.release = 0.3;
-    n.vibrato = 0.8;
-    n.vibratoRate = 4;
-    n.lowpass = 0.25;
-    t.Add(n);
-    Note m = Make(Wave::Square, 0, 1.15, 140, 280, 0.25);
-    m.attack = 0.2;
-    m.release = 0.3;
-    m.vibrato = 0.8;
-    m.vibratoRate = 4;
-    m.lowpass = 0.2;
-    t.Add(m);
-    out["ObjBigBossSnd"] = t.Finish(0.5);
-  }
-  {  // Hedgehog spikes: a metallic shing.
-    Track t(0.3, 9);
-    Note n = Make(Wave::Noise, 0, 0.28, 6000, 3000, 0.6);
-    n.decay = 9;
-    n.release = 0.08;
-    t.Add(n);
-    Note r = Make(Wave::Square, 0, 0.25, 1800, 2600, 0.3);
-    r.duty = 0.15;
-    r.decay = 10;
-    r.release = 0.08;
-    t.Add(r);
-    out["ObjHedgehogSnd"] = t.Finish(0.5);
-  }
-  out["ObjMineSnd"] = Boom(0.9, 260, 0.75, 15, 0.6);
-  {  // Jaws lunge: a snapping chomp.
-    Track t(0.25, 10);
-    for (int i = 0; i < 2; ++i) {
-      Note n = Make(Wave::Noise, 0.1 * i, 0.08, 1500, 400, 0.7);
-      n.decay = 30;
-      n.release = 0.02;
-      t.Add(n);
-      Note s = Make(Wave::Square, 0.1 * i, 0.07, 260, 120, 0.4);
-      s.decay = 30;
-      s.release = 0.02;
-      t.Add(s);
-    }
-    out["ObjJawsSnd"] = t.Finish(0.5);
-  }
-  {  // Thorn's bolt: a sharp twang.
-    Track t(0.25);
-    Note n = Make(Wave::Saw, 0, 0.22, 900, 300, 0.6);
-    n.decay = 12;
-    n.release = 0.05;
-    n.lowpass = 0.6;
-    t.Add(n);
-    out["ObjThornSnd"] = t.Finish(0.45);
-  }
-  {  // Pulser: a wobbling electric pulse.
-    Track t(0.35);
-    Note n = Make(Wave::Square, 0, 0.32, 200, 600, 0.5);
-    n.vibrato = 3;
-    n.vibratoRate = 30;
-    n.decay = 5;
-    n.release = 0.08;
-    n.lowpass = 0.4;
-    t.Add(n);
-    out["ObjPulserSnd"] = t.Finish(0.4);
-  }
-  {  // Archer's needle: a thin whistle.
-    Track t(0.2);
-    Note n = Make(Wave::Sine, 0, 0.18, 2600, 1800, 0.6);
-    n.decay = 8;
-    n.release = 0.05;
-    t.Add(n);
-    out["ObjArcherSnd"] = t.Finish(0.4);
-  }
-  {  // Opening fanfare.
-    Track t(2.3);
-    Line(t, 0, 0.12, Wave::Square, 0.45,
-         {{67, 1}, {72, 1}, {76, 1}, {79, 3}, {76, 1}, {79, 6}, {0, 1}, {81, 1}, {79, 1}, {84, 4}}, 0.5, 0.15);
-    Line(t, 0, 0.12, Wave::Triangle, 0.5, {{48, 6}, {53, 6}, {55, 3}, {48, 4}});
-    out["OpeningSnd"] = t.Finish(0.6);
-  }
-  {  // Next stage: a quick rising motif.
-    Track t(0.8);
-    Line(t, 0, 0.09, Wave::Square, 0.45, {{72, 1}, {74, 1}, {76, 1}, {79, 1}, {84, 4}}, 0.25);
-    Line(t, 0, 0.09, Wave::Triangle, 0.45, {{48, 4}, {55, 4}});
-    out["NextStageSnd"] = t.Finish(0.45);
-  }
-  {  // Final stage: a tense minor call.
-    Track t(1.3);
-    Line(t, 0, 0.13, Wave::Square, 0.45, {{69, 1}, {72, 1}, {76, 1}, {75, 2}, {69, 1}, {76, 4}}, 0.5, 0.2);
-    Line(t, 0, 0.13, Wave::Saw, 0.25, {{45, 5}, {44, 5}});
-    out["FinalStageSnd"] = t.Finish(0.45);
-  }
-  {  // Game clear: a triumphant fanfare.
-    Track t(2.8);
-    Line(t, 0, 0.13, Wave::Square, 0.45,
-         {{72, 1}, {72, 1}, {72, 1}, {72, 3}, {68, 3}, {70, 3}, {72, 2}, {70, 1}, {72, 8}}, 0.5, 0.15);
-    Line(t, 0, 0.13, Wave::Triangle, 0.5, {{48, 6}, {44, 3}, {46, 3}, {48, 11}});
-    out["GameClearSnd"] = t.Finish(0.6);
-  }
-  {  // Game end: the fighter is carried home; a calm falling cadence.
-    Track t(2.0);
-    Line(t, 0, 0.18, Wave::Triangle, 0.55, {{76, 2}, {74, 2}, {72, 2}, {67, 2}, {72, 4}});
-    Line(t, 0, 0.18, Wave::Square, 0.2, {{60, 4}, {55, 4}, {48, 4}}, 0.5);
-    out["GameEndSnd"] = t.Finish(0.55);
-  }
-  {  // Game over: a slow descending minor line.
-    Track t(2.4);
-    Line(t, 0, 0.2, Wave::Square, 0.4, {{69, 2}, {68, 2}, {67, 2}, {66, 6}}, 0.5, 0.3);
-    Line(t, 0, 0.2, Wave::Triangle, 0.5, {{45, 6}, {38, 6}});
-    out["GameOverSnd"] = t.Finish(0.55);
-  }
+  for (const SoundRecipe& r : recipes) out[r.name] = Render(r);
 }

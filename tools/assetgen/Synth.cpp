@@ -13,7 +13,7 @@ void Track::Add(const Note& n) {
   const int count = static_cast<int>(n.length * kRate);
   double phase = 0.0;
   double smooth = 0.0;
-  double held = 0.0;      // noise: sample and hold at the voice's pitch
+  double held = 0.0;  // noise: sample and hold at the voice's pitch
   double holdPhase = 1.0;
   for (int i = 0; i < count; ++i) {
     const int at = first + i;
@@ -27,10 +27,18 @@ void Track::Add(const Note& n) {
     phase -= std::floor(phase);
     double s = 0.0;
     switch (n.wave) {
-      case Wave::Square: s = phase < n.duty ? 1.0 : -1.0; break;
-      case Wave::Saw: s = 2.0 * phase - 1.0; break;
-      case Wave::Triangle: s = phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase; break;
-      case Wave::Sine: s = std::sin(2 * M_PI * phase); break;
+      case Wave::Square:
+        s = phase < n.duty ? 1.0 : -1.0;
+        break;
+      case Wave::Saw:
+        s = 2.0 * phase - 1.0;
+        break;
+      case Wave::Triangle:
+        s = phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
+        break;
+      case Wave::Sine:
+        s = std::sin(2 * M_PI * phase);
+        break;
       case Wave::Noise:
         holdPhase += f / kRate;
         if (holdPhase >= 1.0) {
@@ -45,8 +53,10 @@ void Track::Add(const Note& n) {
     }
     smooth += (s - smooth) * n.lowpass;
     double env = 1.0;
-    if (t < n.attack) env = t / n.attack;
-    else if (n.decay > 0.0) env = std::exp(-n.decay * (t - n.attack));
+    if (t < n.attack)
+      env = t / n.attack;
+    else if (n.decay > 0.0)
+      env = std::exp(-n.decay * (t - n.attack));
     const double left = n.length - t;
     if (left < n.release) env *= std::max(0.0, left / n.release);
     buf_[at] += static_cast<float>(smooth * env * n.volume);
@@ -89,12 +99,12 @@ std::string WavBytes(const std::vector<std::int16_t>& samples) {
   b += "WAVE";
   b += "fmt ";
   Put32(b, 16);
-  Put16(b, 1);             // PCM
-  Put16(b, 1);             // mono
+  Put16(b, 1);  // PCM
+  Put16(b, 1);  // mono
   Put32(b, kRate);
-  Put32(b, kRate * 2);     // bytes per second
-  Put16(b, 2);             // block align
-  Put16(b, 16);            // bits per sample
+  Put32(b, kRate * 2);  // bytes per second
+  Put16(b, 2);          // block align
+  Put16(b, 16);         // bits per sample
   b += "data";
   Put32(b, dataBytes);
   for (std::int16_t s : samples) Put16(b, static_cast<std::uint16_t>(s));

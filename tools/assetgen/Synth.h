@@ -15,18 +15,18 @@ enum class Wave { Square, Saw, Triangle, Sine, Noise };
 
 struct Note {
   Wave wave = Wave::Square;
-  double start = 0.0;      // seconds
-  double length = 0.1;     // seconds
-  double freq = 440.0;     // Hz at the start
-  double freqEnd = 0.0;    // Hz at the end (0: no slide); slides exponentially
-  double volume = 0.5;     // peak, 0..1
-  double attack = 0.005;   // seconds
-  double release = 0.02;   // seconds of fade at the end
-  double decay = 0.0;      // exponential decay rate per second after the attack
-  double duty = 0.5;       // square pulse width
-  double vibrato = 0.0;    // depth in semitones
+  double start = 0.0;     // seconds
+  double length = 0.1;    // seconds
+  double freq = 440.0;    // Hz at the start
+  double freqEnd = 0.0;   // Hz at the end (0: no slide); slides exponentially
+  double volume = 0.5;    // peak, 0..1
+  double attack = 0.005;  // seconds
+  double release = 0.02;  // seconds of fade at the end
+  double decay = 0.0;     // exponential decay rate per second after the attack
+  double duty = 0.5;      // square pulse width
+  double vibrato = 0.0;   // depth in semitones
   double vibratoRate = 6.0;
-  double lowpass = 1.0;    // one-pole smoothing of the voice, 1 = none
+  double lowpass = 1.0;  // one-pole smoothing of the voice, 1 = none
 };
 
 class Track {

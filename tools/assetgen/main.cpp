@@ -47,33 +47,33 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   std::set<std::string> expected;
-#define SKR_WRITE_PICTURE(name)                                                         \
-  {                                                                                     \
-    expected.insert(#name);                                                             \
-    auto it = pictures.find(#name);                                                     \
-    const std::filesystem::path path = dir / (#name ".png");                            \
-    if (it == pictures.end()) {                                                         \
-      std::fprintf(stderr, "assetgen: no drawing for %s\n", #name);                     \
-      ++failures;                                                                       \
-    } else if (!it->second.save(QString::fromStdString(path.string()), "PNG")) {        \
-      std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());                \
-      ++failures;                                                                       \
-    }                                                                                   \
+#define SKR_WRITE_PICTURE(name)                                                  \
+  {                                                                              \
+    expected.insert(#name);                                                      \
+    auto it = pictures.find(#name);                                              \
+    const std::filesystem::path path = dir / (#name ".png");                     \
+    if (it == pictures.end()) {                                                  \
+      std::fprintf(stderr, "assetgen: no drawing for %s\n", #name);              \
+      ++failures;                                                                \
+    } else if (!it->second.save(QString::fromStdString(path.string()), "PNG")) { \
+      std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());         \
+      ++failures;                                                                \
+    }                                                                            \
   }
   SKR_PICTURES(SKR_WRITE_PICTURE)
 #undef SKR_WRITE_PICTURE
-#define SKR_WRITE_SOUND(name)                                                           \
-  {                                                                                     \
-    expected.insert(#name);                                                             \
-    auto it = sounds.find(#name);                                                       \
-    const std::filesystem::path path = dir / (#name ".wav");                            \
-    if (it == sounds.end()) {                                                           \
-      std::fprintf(stderr, "assetgen: no recording for %s\n", #name);                   \
-      ++failures;                                                                       \
-    } else if (!WriteFile(path, synth::WavBytes(it->second))) {                         \
-      std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());                \
-      ++failures;                                                                       \
-    }                                                                                   \
+#define SKR_WRITE_SOUND(name)                                            \
+  {                                                                      \
+    expected.insert(#name);                                              \
+    auto it = sounds.find(#name);                                        \
+    const std::filesystem::path path = dir / (#name ".wav");             \
+    if (it == sounds.end()) {                                            \
+      std::fprintf(stderr, "assetgen: no recording for %s\n", #name);    \
+      ++failures;                                                        \
+    } else if (!WriteFile(path, synth::WavBytes(it->second))) {          \
+      std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str()); \
+      ++failures;                                                        \
+    }                                                                    \
   }
   SKR_SOUNDS(SKR_WRITE_SOUND)
 #undef SKR_WRITE_SOUND

@@ -15,7 +15,6 @@
 #include "engine/ScenarioRegistry.h"
 #include "support/App.h"
 
-
 namespace {
 
 // Runs one step with the counter on; answers whether it allocated.

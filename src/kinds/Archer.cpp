@@ -1,0 +1,60 @@
+#include "kinds/Archer.h"
+
+#include "assets/GameSoundsModule.h"
+#include "engine/GameField.h"
+#include "engine/GameObjFighter.h"
+#include "support/App.h"
+#include "support/SoundPlayer.h"
+
+namespace {
+constexpr int kSoundPriority = 5;  // an enemy's own sound
+}  // namespace
+
+void GameObjNeedle::EnemyStep() {
+  if (ItsStartStatus == 0) {
+    App()->ItsSoundPlayer->PushQueue(ObjArcherSound, kSoundPriority);
+    ItsStartStatus = 1;
+  }
+  ItsPictIndexX = 0;
+  ItsPictIndexY = CurrentSpeedD % 16;
+}
+
+void GameObjArcher::KindSetup() {
+  for (auto& slave : ItsGameSlave) slave = AddLauncher<GameSlaveNeedle>();
+}
+
+void GameObjArcher::KindReset() {
+  ItsSlaveWait = kFirstWait;
+  ItsSlaveIndex = 0;
+  ItsDirection = 0;
+}
+
+void GameObjArcher::EnemyStep() {
+  GameObjFighter* fighter = ItsGameField->RefObjFighter();
+  int r = -1;  // never a shot
+  if (!fighter->IsFighterVisible()) {
+    // The aim drifts back up, the short way; from 16 on it swings on clockwise.
+    if (ItsDirection >= 1 && ItsDirection <= 15) {
+      ItsDirection = ItsDirection - 1;
+    } else if (ItsDirection >= 16) {
+      ItsDirection = (ItsDirection + 1) % 32;
+    }
+  } else {
+    r = GetDirection(fighter, ItsDirection);  // measured before this step's turn
+    if (r >= 1 && r <= 16) {
+      ItsDirection = (ItsDirection + 1) % 32;  // a fighter straight behind is chased clockwise
+    } else if (r >= 17) {
+      ItsDirection = (ItsDirection + 31) % 32;
+    }
+  }
+  if (ItsSlaveWait > 0) {
+    --ItsSlaveWait;
+  } else if (r == 0) {
+    // A launcher whose needle still flies launches nothing, but the turn passes on.
+    ItsGameSlave[ItsSlaveIndex]->ReleaseSlave(false);
+    ItsSlaveIndex = (ItsSlaveIndex + 1) % kNeedleCount;
+    ItsSlaveWait = kWait;
+  }
+  ItsPictIndexX = 0;
+  ItsPictIndexY = ItsDirection;
+}

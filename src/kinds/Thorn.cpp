@@ -1,0 +1,38 @@
+#include "kinds/Thorn.h"
+
+#include "assets/GameSoundsModule.h"
+#include "engine/GameField.h"
+#include "engine/GameObjFighter.h"
+#include "support/App.h"
+#include "support/SoundPlayer.h"
+
+namespace {
+constexpr int kSoundPriority = 5;  // an enemy's own sound
+}  // namespace
+
+void GameObjBolt::EnemyStep() {
+  if (ItsStartStatus == 0) {
+    App()->ItsSoundPlayer->PushQueue(ObjThornSound, kSoundPriority);
+    ItsStartStatus = 1;
+  }
+  ItsPictIndexX = 0;
+  ItsPictIndexY = CurrentSpeedD;
+}
+
+void GameObjThorn::KindSetup() { ItsGameSlave = AddLauncher<GameSlaveBolt>(); }
+
+void GameObjThorn::KindReset() {
+  GameAnimatedOf::KindReset();
+  ItsSlaveWait = kFirstWait;
+}
+
+void GameObjThorn::EnemyStep() {
+  if (ItsSlaveWait > 0) {
+    --ItsSlaveWait;
+  } else {
+    GameObjFighter* fighter = ItsGameField->RefObjFighter();
+    if (fighter->IsFighterVisible() && GetDistance2(fighter) < kReach2) ItsGameSlave->ReleaseSlave(false);
+    ItsSlaveWait = kWait;  // also when nothing went: the next look is 6 steps on
+  }
+  Animate();
+}

@@ -1,0 +1,16 @@
+// Opening stage of Area-3: the Area-3 sign, once.
+#include "kinds/Kinds.h"
+#include "stages/area3/Area3.h"
+
+void GameStg3000::EventsSetup() {
+  // clang-format off
+  Objects({
+      // index  enemy                 behaviour         gunner                  option  gift
+      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 3,      Gift(4, 15)}
+  });
+  Events({
+      // step  object    x    y
+      {    60,      0, 200, -30}
+  });
+  // clang-format on
+}

@@ -1,0 +1,16 @@
+// Scenario 8's opening, never offered: the area sign with number 8.
+#include "kinds/Kinds.h"
+#include "stages/openings/Openings.h"
+
+void GameStg8000::EventsSetup() {
+  // clang-format off
+  Objects({
+      // index  enemy                 behaviour         gunner                  option  gift
+      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 8,      Gift(4, 40)}
+  });
+  Events({
+      // step  object    x    y
+      {    60,      0, 200, -30}
+  });
+  // clang-format on
+}

@@ -1,0 +1,29 @@
+// Stored references of the shielded pilot's runs through Area-1 to Area-5,
+// too long for the sanitizer build.
+#include <iterator>
+
+#include "AreaChecks.h"
+#include "PilotReference.h"
+
+namespace autoplaytest {
+namespace {
+
+const ReplayReferenceCase kAreas[] = {
+    {"pilot-area1", 1, 12345, 2}, {"pilot-area1", 1, 777, 0},   {"pilot-area2", 2, 12345, 2},
+    {"pilot-area3", 3, 12345, 2}, {"pilot-area4", 4, 12345, 2}, {"pilot-area5", 5, 12345, 2},
+};
+static_assert(std::size(kAreas) == 6);
+
+using GamePilotReplayReference = GameScenariosWithParam<ReplayReferenceCase>;
+
+TEST_P(GamePilotReplayReference, MatchesItsStoredFile) {
+  CheckPilotReference(GetParam(), SKR_PILOT_REFERENCES_DIR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, GamePilotReplayReference, testing::ValuesIn(kAreas),
+                         [](const testing::TestParamInfo<ReplayReferenceCase>& info) {
+                           return ReplayReferenceTestName(info.param);
+                         });
+
+}  // namespace
+}  // namespace autoplaytest
