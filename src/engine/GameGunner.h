@@ -77,6 +77,22 @@ class GameGunner {
 
 using GameGunnerPtr = std::shared_ptr<GameGunner>;
 
+// A gunner run by one interval counter: a reset takes the bonus and the
+// counter's start value from the family's row (its `score` and `start`).
+class GameGunnerCounting : public GameGunner {
+ public:
+  int IntervalCounter() const { return ItsIntervalCounter; }
+
+ protected:
+  template <class RowType>
+  void ResetFromRow(const RowType& row) {
+    ItsScore = row.score;
+    ItsIntervalCounter = row.start;
+  }
+
+  int ItsIntervalCounter = 0;
+};
+
 // One single-shot gunner as a table row: how it fires, the counter's
 // threshold T and start value, its bonus, and whether it holds its shot
 // until the fighter is in reach (120 pixels). The rows of a family stand in
@@ -96,16 +112,12 @@ struct GameGunnerRow {
 // counter restarts only when the ring took the bullet, so a refused shot is
 // tried again at the next gun step.
 template <const GameGunnerRow& Row>
-class GameGunnerSingleShotOf : public GameGunner {
+class GameGunnerSingleShotOf : public GameGunnerCounting {
  public:
   static constexpr const GameGunnerRow& kRow = Row;
-  int IntervalCounter() const { return ItsIntervalCounter; }
 
  protected:
-  void GunnerReset() override {
-    ItsScore = Row.score;
-    ItsIntervalCounter = Row.start;
-  }
+  void GunnerReset() override { ResetFromRow(Row); }
   void GunnerStep() override {
     if (ItsIntervalCounter < Row.threshold) {
       ++ItsIntervalCounter;
@@ -114,6 +126,4 @@ class GameGunnerSingleShotOf : public GameGunner {
     if (Row.hold120 && !FighterInReach()) return;
     if (Fire(Row.fire)) ItsIntervalCounter = 0;
   }
-
-  int ItsIntervalCounter = 0;
 };

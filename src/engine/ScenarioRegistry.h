@@ -15,7 +15,8 @@ using ScenarioFactory = std::function<std::shared_ptr<GameScenario>(int index, G
 void RegisterScenarioFactory(ScenarioFactory factory);
 bool HasScenarioFactory();
 
-// Scenario index for the field: the factory's, or an empty GameScenario (it
-// ends at once) when there is no factory or it knows no such index. A
-// scenario that the factory did not construct is constructed here.
+// Scenario index for the field: the factory's; an index the factory does not
+// know is a fatal error naming it. With no factory (a field driven without
+// the stage library) every scenario is an empty GameScenario that ends at
+// once. A scenario that the factory did not construct is constructed here.
 std::shared_ptr<GameScenario> MakeScenario(int index, GameField* field);

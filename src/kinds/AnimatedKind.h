@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "engine/GameObjEnemy.h"
+#include "engine/GameSlave.h"
 
 // A kind whose picture column runs with a step counter: every step first
 // advances ItsPhase := (ItsPhase + 1) mod Cycle, then shows column
@@ -26,4 +29,33 @@ class GameAnimatedOf : public GameEnemyOf<Row> {
   }
 
   int ItsPhase = 0;
+};
+
+// An animated kind with one launcher it tries on a timer: first on step
+// FirstWait + 1 after a reset, then every Wait + 1 steps. The kind's
+// KindSetup makes the launcher into ItsGameSlave.
+template <const GameEnemyRow& Row, int Cycle, int StepsPerCell, int FirstWait, int Wait>
+class GameTimedLauncherOf : public GameAnimatedOf<Row, Cycle, StepsPerCell> {
+ public:
+  static constexpr int kFirstWait = FirstWait;
+  static constexpr int kWait = Wait;
+
+ protected:
+  void KindReset() override {
+    this->ItsPhase = 0;
+    ItsSlaveWait = kFirstWait;
+  }
+  void EnemyStep() override {
+    // The wait restarts whether or not the launcher's enemy could go.
+    if (ItsSlaveWait < 1) {
+      ItsGameSlave->ReleaseSlave(false);
+      ItsSlaveWait = kWait;
+    } else {
+      ItsSlaveWait = ItsSlaveWait - 1;
+    }
+    this->Animate();
+  }
+
+  std::shared_ptr<GameSlave> ItsGameSlave;
+  int ItsSlaveWait = 0;
 };

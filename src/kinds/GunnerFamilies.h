@@ -20,18 +20,14 @@ struct GameGunnerRingRow {
 // in order, and the first refused bullet drops the rest of that ring (never
 // retried); then the counter counts on, whole ring or not.
 template <const GameGunnerRingRow& Row>
-class GameGunnerRingOf : public GameGunner {
+class GameGunnerRingOf : public GameGunnerCounting {
  public:
   static constexpr const GameGunnerRingRow& kRow = Row;
   static constexpr int kRestartAbove = 149;
   static constexpr int kRingDirections = 32;
-  int IntervalCounter() const { return ItsIntervalCounter; }
 
  protected:
-  void GunnerReset() override {
-    ItsScore = Row.score;
-    ItsIntervalCounter = Row.start;
-  }
+  void GunnerReset() override { ResetFromRow(Row); }
   void GunnerStep() override {
     if (ItsIntervalCounter > kRestartAbove) {
       if (!Row.hold120 || FighterInReach()) ItsIntervalCounter = 0;
@@ -44,8 +40,6 @@ class GameGunnerRingOf : public GameGunner {
     }
     ++ItsIntervalCounter;
   }
-
-  int ItsIntervalCounter = 0;
 };
 
 // A burst gunner: the start values of the burst index and the interval, the

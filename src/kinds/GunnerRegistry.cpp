@@ -4,33 +4,28 @@
 #include "kinds/Registry.h"
 
 namespace {
-template <class T>
-constexpr NamedMaker<GameGunner> Row(const char* name) {
-  return {name, &MakeAs<GameGunner, T>};
-}
-
 // clang-format off
 constexpr std::array kGunners{
-    Row<GameGunnerRndSlow>("GameGunnerRndSlow"),
-    Row<GameGunnerRndMid>("GameGunnerRndMid"),
-    Row<GameGunnerRndFast>("GameGunnerRndFast"),
-    Row<GameGunnerSpotSlow>("GameGunnerSpotSlow"),
-    Row<GameGunnerSpotMid>("GameGunnerSpotMid"),
-    Row<GameGunnerSpotFast>("GameGunnerSpotFast"),
-    Row<GameGunnerFowerdSlow>("GameGunnerFowerdSlow"),
-    Row<GameGunnerFowerdMid>("GameGunnerFowerdMid"),
-    Row<GameGunnerFowerdFast>("GameGunnerFowerdFast"),
-    Row<GameGunnerNova>("GameGunnerNova"),
-    Row<GameGunnerS120Nova>("GameGunnerS120Nova"),
-    Row<GameGunnerShower>("GameGunnerShower"),
-    Row<GameGunnerS120Shower>("GameGunnerS120Shower"),
-    Row<GameGunnerSpotVary>("GameGunnerSpotVary"),
-    Row<GameGunnerTurnR>("GameGunnerTurnR"),
-    Row<GameGunnerTurnL>("GameGunnerTurnL"),
-    Row<GameGunnerS120Fowerd>("GameGunnerS120Fowerd"),
-    Row<GameGunnerS120Sheet>("GameGunnerS120Sheet"),
-    Row<GameGunnerS120Side>("GameGunnerS120Side"),
-    Row<GameGunnerS120Spot>("GameGunnerS120Spot"),
+    SKR_MAKER_ROW(GameGunner, GameGunnerRndSlow),
+    SKR_MAKER_ROW(GameGunner, GameGunnerRndMid),
+    SKR_MAKER_ROW(GameGunner, GameGunnerRndFast),
+    SKR_MAKER_ROW(GameGunner, GameGunnerSpotSlow),
+    SKR_MAKER_ROW(GameGunner, GameGunnerSpotMid),
+    SKR_MAKER_ROW(GameGunner, GameGunnerSpotFast),
+    SKR_MAKER_ROW(GameGunner, GameGunnerFowerdSlow),
+    SKR_MAKER_ROW(GameGunner, GameGunnerFowerdMid),
+    SKR_MAKER_ROW(GameGunner, GameGunnerFowerdFast),
+    SKR_MAKER_ROW(GameGunner, GameGunnerNova),
+    SKR_MAKER_ROW(GameGunner, GameGunnerS120Nova),
+    SKR_MAKER_ROW(GameGunner, GameGunnerShower),
+    SKR_MAKER_ROW(GameGunner, GameGunnerS120Shower),
+    SKR_MAKER_ROW(GameGunner, GameGunnerSpotVary),
+    SKR_MAKER_ROW(GameGunner, GameGunnerTurnR),
+    SKR_MAKER_ROW(GameGunner, GameGunnerTurnL),
+    SKR_MAKER_ROW(GameGunner, GameGunnerS120Fowerd),
+    SKR_MAKER_ROW(GameGunner, GameGunnerS120Sheet),
+    SKR_MAKER_ROW(GameGunner, GameGunnerS120Side),
+    SKR_MAKER_ROW(GameGunner, GameGunnerS120Spot),
 };
 // clang-format on
 static_assert(kGunners.size() == kGunnerVariantCount);

@@ -80,27 +80,21 @@ class GameGunnerS120Shower : public GameGunnerBurstOf<gunner_rows::kBursts[gunne
 // One aimed bullet once the counter passes the limit of the fighter's current
 // distance: max(whole pixels / 8, 4), recomputed every gun step. A refused
 // bullet is tried again (the counter keeps its value).
-class GameGunnerSpotVary : public GameGunner {
- public:
-  int IntervalCounter() const { return ItsIntervalCounter; }
-
+class GameGunnerSpotVary : public GameGunnerCounting {
  protected:
   void GunnerStep() override;
   void GunnerReset() override;
-
-  int ItsIntervalCounter = 0;
 };
 
 // One bullet every five gun steps in a direction that turns by one compass
 // step per bullet taken (a refused bullet is tried again in the same
 // direction). Turn is +1 (clockwise) or -1.
 template <int Turn>
-class GameGunnerTurnOf : public GameGunner {
+class GameGunnerTurnOf : public GameGunnerCounting {
  public:
   static constexpr int kStart = 2;
   static constexpr int kFireAbove = 3;
   static constexpr int kScore = 5;
-  int IntervalCounter() const { return ItsIntervalCounter; }
   int ShellDirection() const { return ItsShellDirectuin; }
 
  protected:
@@ -120,7 +114,6 @@ class GameGunnerTurnOf : public GameGunner {
     ItsShellDirectuin = 0;
   }
 
-  int ItsIntervalCounter = 0;
   int ItsShellDirectuin = 0;
 };
 
@@ -130,29 +123,19 @@ class GameGunnerTurnL : public GameGunnerTurnOf<-1> {};
 // Fans of five aimed bullets (offsets -2..2) at counter 1, 6 and 11 of a
 // 40-step cycle that restarts only with the fighter in reach. A refused
 // bullet is lost with the rest of its fan; the counter runs on.
-class GameGunnerS120Sheet : public GameGunner {
- public:
-  int IntervalCounter() const { return ItsIntervalCounter; }
-
+class GameGunnerS120Sheet : public GameGunnerCounting {
  protected:
   void GunnerStep() override;
   void GunnerReset() override;
-
-  int ItsIntervalCounter = 0;
 };
 
 // Pairs of bullets square to the owner's heading (+8 and +24) every four gun
 // steps while the fighter is in reach. A refused pair is lost; the counter
 // restarts anyway.
-class GameGunnerS120Side : public GameGunner {
- public:
-  int IntervalCounter() const { return ItsIntervalCounter; }
-
+class GameGunnerS120Side : public GameGunnerCounting {
  protected:
   void GunnerStep() override;
   void GunnerReset() override;
-
-  int ItsIntervalCounter = 0;
 };
 
 // The number of gunner variants (the registry holds one maker each).

@@ -11,7 +11,6 @@
 #include "kinds/AnimatedKind.h"
 
 class GameSlave;
-class GameSlaveFire;
 
 namespace own_logic {
 enum Row {
@@ -88,18 +87,9 @@ class GameObjTiger : public GameAnimatedOf<kOwnKinds[own_logic::kTiger], 16, 2> 
 
 // Launches an aimed fire craft on the 46th step after a reset, then tries
 // again every 31 steps.
-class GameObjBall : public GameAnimatedOf<kOwnKinds[own_logic::kBall], 16, 4> {
- public:
-  static constexpr int kFirstWait = 45;
-  static constexpr int kWait = 30;
-
+class GameObjBall : public GameTimedLauncherOf<kOwnKinds[own_logic::kBall], 16, 4, 45, 30> {
  protected:
   void KindSetup() override;
-  void KindReset() override;
-  void EnemyStep() override;
-
-  std::shared_ptr<GameSlaveFire> ItsGameSlave;
-  int ItsSlaveWait = 0;
 };
 
 // Shows its heading in 16 rows.

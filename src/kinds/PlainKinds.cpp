@@ -23,22 +23,6 @@ void GameObjRay::EnemyStep() {
 
 void GameObjBigWheel::KindSetup() { ItsGameSlave = AddLauncher<GameSlaveMissile>(); }
 
-void GameObjBigWheel::KindReset() {
-  ItsPhase = 0;
-  ItsSlaveWait = kFirstWait;
-}
-
-void GameObjBigWheel::EnemyStep() {
-  // The wait restarts whether or not the missile could go.
-  if (ItsSlaveWait < 1) {
-    ItsGameSlave->ReleaseSlave(false);
-    ItsSlaveWait = kWait;
-  } else {
-    ItsSlaveWait = ItsSlaveWait - 1;
-  }
-  Animate();
-}
-
 void GameObjCarrier::KindReset() {
   if (const int* speed = std::get_if<int>(&ItsOption)) CurrentSpeedR = *speed * 0.9;
   ShowGift();

@@ -12,8 +12,6 @@
 #include "kinds/AnimatedKind.h"
 #include "platform/Picture.h"
 
-class GameSlaveMissile;
-
 namespace plain_one {
 enum Row {
   kBlock,
@@ -80,18 +78,9 @@ class GameObjRay : public GameEnemyOf<kPlainKinds[plain_one::kRay]> {
 
 // Launches its homing missile on the 16th step after a reset, then tries
 // again every 11 steps.
-class GameObjBigWheel : public GameAnimatedOf<kPlainKinds[plain_one::kBigWheel], 8> {
- public:
-  static constexpr int kFirstWait = 15;
-  static constexpr int kWait = 10;
-
+class GameObjBigWheel : public GameTimedLauncherOf<kPlainKinds[plain_one::kBigWheel], 8, 1, 15, 10> {
  protected:
   void KindSetup() override;
-  void KindReset() override;
-  void EnemyStep() override;
-
-  std::shared_ptr<GameSlaveMissile> ItsGameSlave;
-  int ItsSlaveWait = 0;
 };
 
 // Its integer option sets its speed; a sure gift shows in its row.

@@ -17,13 +17,13 @@ void GameObjZigzag::EnemyStep() {
 }
 
 void GameObjCheckPoint::EnemyStep() {
-  ItsPhase = (ItsPhase + 1) % 16;
+  ItsPhase = (ItsPhase + 1) % kCycle;
   ItsPictIndexX = ItsPhase >= 12 ? 1 : 0;
   ItsPictIndexY = 0;
 }
 
 void GameObjCross::EnemyStep() {
-  ItsPhase = (ItsPhase + 1) % 12;
+  ItsPhase = (ItsPhase + 1) % kCycle;
   ItsPictIndexX = std::abs(ItsPhase - 6);
   ItsPictIndexY = 0;
 }

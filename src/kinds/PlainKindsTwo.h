@@ -40,44 +40,28 @@ class GameHeadingKindOf : public GameEnemyOf<Row> {
 };
 
 // 30 fast steps on a held heading, then 15 slow ones turning one unit a step.
-class GameObjZigzag : public GameEnemyOf<kPlainKindsTwo[plain_two::kZigzag]> {
+class GameObjZigzag : public GameAnimatedOf<kPlainKindsTwo[plain_two::kZigzag], 45> {
  public:
-  static constexpr int kCycle = 45;
   static constexpr int kLastFastPhase = 29;
-  int Phase() const { return ItsPhase; }
 
  protected:
   void KindReset() override { ItsPhase = kCycle - 1; }  // the first step is phase 0
   void EnemyStep() override;
-
-  int ItsPhase = 0;
 };
 
 // Shows its second cell on 4 steps of every 16.
-class GameObjCheckPoint : public GameEnemyOf<kPlainKindsTwo[plain_two::kCheckPoint]> {
- public:
-  int Phase() const { return ItsPhase; }
-
+class GameObjCheckPoint : public GameAnimatedOf<kPlainKindsTwo[plain_two::kCheckPoint], 16> {
  protected:
-  void KindReset() override { ItsPhase = 0; }
   void EnemyStep() override;
-
-  int ItsPhase = 0;
 };
 
 class GameObjPentagon : public GameAnimatedOf<kPlainKindsTwo[plain_two::kPentagon], 8> {};
 class GameObjRunner : public GameHeadingKindOf<kPlainKindsTwo[plain_two::kRunner]> {};
 
 // Swings over its 7 cells and back in 12 steps.
-class GameObjCross : public GameEnemyOf<kPlainKindsTwo[plain_two::kCross]> {
- public:
-  int Phase() const { return ItsPhase; }
-
+class GameObjCross : public GameAnimatedOf<kPlainKindsTwo[plain_two::kCross], 12> {
  protected:
-  void KindReset() override { ItsPhase = 0; }
   void EnemyStep() override;
-
-  int ItsPhase = 0;
 };
 
 class GameObjCrasher : public GameAnimatedOf<kPlainKindsTwo[plain_two::kCrasher], 8> {};

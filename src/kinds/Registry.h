@@ -16,11 +16,19 @@ struct NamedMaker {
   std::shared_ptr<Base> (*make)();
 };
 
-// A table row: {"GameBhvDown", &MakeAs<GameBhv, GameBhvDown>}.
 template <class Base, class T>
 std::shared_ptr<Base> MakeAs() {
   return std::make_shared<T>();
 }
+
+template <class Base, class T>
+constexpr NamedMaker<Base> MakerRow(const char* name) {
+  return {name, &MakeAs<Base, T>};
+}
+
+// A table row named by the class itself, so the name is written once:
+// SKR_MAKER_ROW(GameBhv, GameBhvDown) is {"GameBhvDown", maker of GameBhvDown}.
+#define SKR_MAKER_ROW(Base, T) MakerRow<Base, T>(#T)
 
 std::span<const NamedMaker<GameBhv>> BehaviourMakers();      // every behaviour variant
 std::span<const NamedMaker<GameGunner>> GunnerMakers();      // every gunner variant

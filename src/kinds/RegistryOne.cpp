@@ -4,11 +4,8 @@
 #include "kinds/EnemiesOne.h"
 #include "kinds/Registry.h"
 
-// The class name is written once, as the maker's own.
-#define SKR_KIND(T) \
-  { #T, &MakeAs < GameObjEnemy, T> }
-#define SKR_LAUNCHER(T) \
-  { #T, &MakeAs < GameSlave, T> }
+#define SKR_KIND(T) SKR_MAKER_ROW(GameObjEnemy, T)
+#define SKR_LAUNCHER(T) SKR_MAKER_ROW(GameSlave, T)
 
 namespace {
 

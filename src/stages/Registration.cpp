@@ -26,12 +26,7 @@ constexpr std::array<ScenarioMaker, 10> kScenarioMakers = {
     &MakeList<GameScenario4>, &MakeList<GameScenario5>, &MakeList<GameScenario6>, &MakeList<GameScenario7>,
     &MakeList<GameScenario8>, &MakeList<GameScenario9>};
 
-template <class T>
-constexpr NamedMaker<GameStg> StageRow(const char* name) {
-  return {name, &MakeAs<GameStg, T>};
-}
-// The name written once: the row's text is the class's own name.
-#define SKR_STAGE_ROW(Name) StageRow<Name>(#Name)
+#define SKR_STAGE_ROW(Name) SKR_MAKER_ROW(GameStg, Name)
 
 constexpr NamedMaker<GameStg> kStageMakers[] = {
     SKR_STAGE_ROW(GameStg0000), SKR_STAGE_ROW(GameStg0001), SKR_STAGE_ROW(GameStg0002),

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "FixtureKit.h"
 #include "TestKinds.h"
 #include "engine/GameExplosions.h"
 #include "engine/GameField.h"
@@ -65,16 +66,8 @@ class ScriptStage : public GameStg {
   void EventsSetup() override { script(*this); }
 };
 
-class StageTablesTest : public ::testing::Test {
+class StageTablesTest : public fixturekit::StageOnFieldTest<ScriptStage> {
  protected:
-  void SetUp() override {
-    hf.Start();
-    stage.GameSetup(&hf.Field());
-  }
-  void TearDown() override {
-    hf.Field().ClearEnemys();
-    stage.StageClear();
-  }
   // Runs the set-up step; answers the fatal error's message, or "" without one.
   std::string SetUpStage() {
     try {
@@ -84,8 +77,6 @@ class StageTablesTest : public ::testing::Test {
     }
     return "";
   }
-  HeadlessField hf;
-  ScriptStage stage;
 };
 
 TEST_F(StageTablesTest, ARunMakesAnObjectPerIndexWithItsOptionAndGift) {
@@ -174,13 +165,11 @@ TEST(SlaveOf, ItsOptionReachesTheEnemyAndItsReset) {
 
 // ---- GameGunnerSingleShotOf ----
 
-class SingleShotTest : public ::testing::Test {
+class SingleShotTest : public fixturekit::GameStartedTest {
  protected:
   void SetUp() override {
-    hf.Start();
-    ASSERT_TRUE(hf.StartGame());
-    fighter = hf.Field().RefObjFighter();
-    ASSERT_TRUE(fighter->IsFighterVisible());
+    GameStartedTest::SetUp();
+    if (HasFatalFailure()) return;
     owner = std::make_shared<TestEnemy>();
     owner->GameSetup(&hf.Field());
     gunner = std::make_shared<testkinds::TestGunnerAimedHold>();
@@ -194,8 +183,6 @@ class SingleShotTest : public ::testing::Test {
   }
   int ShellIndex() { return hf.Field().RefShellIndex(); }
 
-  HeadlessField hf;
-  GameObjFighter* fighter = nullptr;
   std::shared_ptr<TestEnemy> owner;
   std::shared_ptr<testkinds::TestGunnerAimedHold> gunner;
 };

@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -45,6 +47,14 @@ inline std::string ReplayReferenceTestName(const ReplayReferenceCase& c) {
   }
   return s;
 }
+
+// The test-name generator of a suite of cases:
+//   INSTANTIATE_TEST_SUITE_P(Areas, Suite, testing::ValuesIn(kCases), ReplayReferenceCaseName());
+struct ReplayReferenceCaseName {
+  std::string operator()(const testing::TestParamInfo<ReplayReferenceCase>& info) const {
+    return ReplayReferenceTestName(info.param);
+  }
+};
 
 inline void PrintTo(const ReplayReferenceCase& c, std::ostream* os) {
   *os << c.name << " (area " << c.area << ", seed " << c.seed << ", difficulty " << c.difficulty << ")";
@@ -97,22 +107,12 @@ inline bool ReplayReferenceRewriting() {
   return v != nullptr && std::string(v) == "1";
 }
 
-// Replays the case and compares with (or, when rewriting, writes) its file in folder.
-inline void CheckReplayReference(const ReplayReferenceCase& c, const std::filesystem::path& folder) {
-  ReplayScript script;
-  script.seed = c.seed;
-  script.difficulty = c.difficulty;
-  script.area = c.area;
-  script.keys = ReplayReferenceKeys(c.seed);
-  script.checksumEvery = 60;
-  const ReplayResult result = RunReplay(script);
-  ASSERT_EQ(result.scenario, c.area) << "the selector did not start the area asked for";
-  ASSERT_TRUE(result.finished) << "the game did not reach its tear-down within " << script.maxSteps
-                               << " steps";
-  const std::string text = ReplayReferenceText(c, result);
-  const std::filesystem::path file = folder / ReplayReferenceFileName(c);
+// Compares text with the reference file (or, when rewriting, writes the file
+// with it); on a difference names the first line that differs. `what` names
+// the run in the message, e.g. "replay".
+inline void CheckReferenceText(const std::string& text, const std::filesystem::path& file, const char* what) {
   if (ReplayReferenceRewriting()) {
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     ASSERT_TRUE(out.good()) << "cannot write " << file;
@@ -133,10 +133,24 @@ inline void CheckReplayReference(const ReplayReferenceCase& c, const std::filesy
     ++line;
     const bool ga = static_cast<bool>(std::getline(a, la));
     const bool gb = static_cast<bool>(std::getline(b, lb));
-    if (!ga && !gb) break;
     if (!ga || !gb || la != lb) break;
   }
-  ADD_FAILURE() << "replay differs from " << file << " at line " << line << ":\n  stored: " << la
+  ADD_FAILURE() << what << " differs from " << file << " at line " << line << ":\n  stored: " << la
                 << "\n  now:    " << lb
                 << "\nAfter a deliberate change of play: SKR_REWRITE_REPLAYS=1 ctest -R ReplayReference";
+}
+
+// Replays the case and compares with (or, when rewriting, writes) its file in folder.
+inline void CheckReplayReference(const ReplayReferenceCase& c, const std::filesystem::path& folder) {
+  ReplayScript script;
+  script.seed = c.seed;
+  script.difficulty = c.difficulty;
+  script.area = c.area;
+  script.keys = ReplayReferenceKeys(c.seed);
+  script.checksumEvery = 60;
+  const ReplayResult result = RunReplay(script);
+  ASSERT_EQ(result.scenario, c.area) << "the selector did not start the area asked for";
+  ASSERT_TRUE(result.finished) << "the game did not reach its tear-down within " << script.maxSteps
+                               << " steps";
+  CheckReferenceText(ReplayReferenceText(c, result), folder / ReplayReferenceFileName(c), "replay");
 }

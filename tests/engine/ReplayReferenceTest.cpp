@@ -28,7 +28,7 @@ class ReplayReference : public ::testing::TestWithParam<ReplayReferenceCase> {
   void SetUp() override {
     RegisterScenarioFactory([](int index, GameField* field) -> std::shared_ptr<GameScenario> {
       if (index == kTestArea) return MakeGameScenario<testkinds::TestScenario>(field);
-      return nullptr;
+      return std::make_shared<GameScenario>();
     });
   }
   void TearDown() override { RegisterScenarioFactory({}); }

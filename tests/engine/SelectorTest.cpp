@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "TestKinds.h"
 #include "assets/Pictures.h"
 #include "assets/Sounds.h"
 #include "engine/GameSelector.h"
 #include "engine/ScenarioRegistry.h"
+#include "platform/Error.h"
 
 namespace {
 
@@ -50,6 +52,20 @@ TEST_F(SelectorTest, CountsThePlayableAreasUpToTheFirstScenarioNotOffered) {
   auto bare = Make();
   EXPECT_EQ(bare->RefValidScenario(), 0) << "without a factory every scenario is empty";
   ASSERT_NE(bare->GetScenario(), nullptr);
+}
+
+TEST_F(SelectorTest, AnIndexTheFactoryDoesNotKnowIsAFatalErrorNamingIt) {
+  RegisterScenarioFactory([](int i, GameField*) -> std::shared_ptr<GameScenario> {
+    if (i == 7) return nullptr;
+    return std::make_shared<ConditionScenario>(2);
+  });
+  std::string what;
+  try {
+    Make();
+  } catch (const platform::FatalErrorRaised& e) {
+    what = e.what;
+  }
+  EXPECT_NE(what.find("index 7"), std::string::npos) << "message: " << what;
 }
 
 TEST_F(SelectorTest, StartsOnAreaOneWithNoRecordMark) {

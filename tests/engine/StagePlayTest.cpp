@@ -26,7 +26,7 @@ class StagePlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterScenarioFactory([](int index, GameField* field) -> std::shared_ptr<GameScenario> {
-      if (index != 1) return nullptr;
+      if (index != 1) return std::make_shared<GameScenario>();
       return MakeGameScenario<testkinds::TestScenario>(field);
     });
   }

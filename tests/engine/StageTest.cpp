@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "FixtureKit.h"
 #include "TestKinds.h"
 #include "engine/GameField.h"
 #include "engine/Replay.h"
@@ -39,16 +40,8 @@ class TableStage : public GameStg {
   }
 };
 
-class StageTest : public ::testing::Test {
+class StageTest : public fixturekit::StageOnFieldTest<TableStage> {
  protected:
-  void SetUp() override {
-    hf.Start();
-    stage.GameSetup(&hf.Field());
-  }
-  void TearDown() override {
-    hf.Field().ClearEnemys();
-    stage.StageClear();
-  }
   // Steps the stage `calls` times; answers, per event, the call on which it started (0 never).
   std::vector<int> Run(int calls) {
     std::vector<int> startedOn(stage.rows.size(), 0);
@@ -61,8 +54,6 @@ class StageTest : public ::testing::Test {
     }
     return startedOn;
   }
-  HeadlessField hf;
-  TableStage stage;
 };
 
 TEST_F(StageTest, EventsStartOnePerStepInListOrderAfterTheSetUpStep) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FixtureKit.h"
 #include "engine/GameField.h"
 #include "engine/Replay.h"
 #include "engine/TestKinds.h"
@@ -37,14 +38,8 @@ class TestBhvTurnRight : public testkinds::TestBhv {
   TestBhvTurnRight() : TestBhv(kTurnRight) {}
 };
 
-class KindOneCells : public ::testing::Test {
+class KindOneCells : public fixturekit::EmptyFieldTest {
  protected:
-  void SetUp() override {
-    hf.Start();
-    hf.Field().ClearEnemys();
-  }
-  void TearDown() override { hf.Field().ClearEnemys(); }
-
   // Set up, placed at (200, 150), reset and put into play, as a stage event does.
   template <class Kind, class Bhv = testkinds::TestBhvHover>
   std::shared_ptr<Kind> Launch() {
@@ -55,8 +50,6 @@ class KindOneCells : public ::testing::Test {
     kind->GameActive();
     return kind;
   }
-
-  HeadlessField hf;
 };
 
 // One animated kind: its cycle and the steps each cell is shown, as its
@@ -101,15 +94,7 @@ const CycleCase kCycles[] = {
 };
 // clang-format on
 
-class KindOneCycle : public ::testing::TestWithParam<CycleCase> {
- protected:
-  void SetUp() override {
-    hf.Start();
-    hf.Field().ClearEnemys();
-  }
-  void TearDown() override { hf.Field().ClearEnemys(); }
-  HeadlessField hf;
-};
+using KindOneCycle = fixturekit::EmptyFieldTestOf<::testing::TestWithParam<CycleCase>>;
 
 TEST_P(KindOneCycle, ShowsFrameOfPhaseOneFirstAndCyclesItsColumns) {
   const CycleCase& c = GetParam();

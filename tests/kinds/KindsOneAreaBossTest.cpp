@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/GameSoundsModule.h"
+#include "engine/FixtureKit.h"
 #include "engine/GameField.h"
 #include "engine/GameScenario.h"
 #include "engine/Replay.h"
@@ -20,14 +21,8 @@ namespace {
 
 constexpr int kKill = 1'000'000;
 
-class AreaBossOne : public ::testing::Test {
+class AreaBossOne : public fixturekit::EmptyFieldTest {
  protected:
-  void SetUp() override {
-    hf.Start();
-    hf.Field().ClearEnemys();
-  }
-  void TearDown() override { hf.Field().ClearEnemys(); }
-
   std::shared_ptr<GameObjBigBoss1> Launch(const GameOption& option, const GameGunnerPtr& gunner = nullptr) {
     auto boss = std::make_shared<GameObjBigBoss1>();
     SetUpEnemy(boss.get(), &hf.Field(), std::make_shared<GameBhvBoss1>(), gunner, option);
@@ -37,7 +32,6 @@ class AreaBossOne : public ::testing::Test {
     return boss;
   }
 
-  HeadlessField hf;
   testkinds::ScopedRecordingPlayers sounds;
 };
 
@@ -120,23 +114,7 @@ class BossStage : public GameStg {
   }
 };
 
-class BossScenario : public GameScenario {
- protected:
-  void StagesSetup() override {
-    ScenarioCondition = 2;
-    SetStageArrey(0, New<BossStage>());
-  }
-};
-
-class AreaBossOneInPlay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegisterScenarioFactory([](int, GameField* field) -> std::shared_ptr<GameScenario> {
-      return MakeGameScenario<BossScenario>(field);
-    });
-  }
-  void TearDown() override { RegisterScenarioFactory(nullptr); }
-};
+using AreaBossOneInPlay = fixturekit::OneStageInPlayTest<BossStage>;
 
 TEST_F(AreaBossOneInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
   HeadlessField hf;
@@ -144,13 +122,8 @@ TEST_F(AreaBossOneInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
   ASSERT_TRUE(hf.StartGame());
   GameField& f = hf.Field();
   GameScenario* scenario = f.RefGameScenario();
-  GameStg* stage = nullptr;
-  ASSERT_TRUE(hf.StepUntil(
-      [&] {
-        stage = scenario->StageAt(0);
-        return stage != nullptr && stage->ObjAt(0) != nullptr && stage->ObjAt(0)->IsObjActive();
-      },
-      200));
+  GameStg* stage = fixturekit::StepUntilFirstObjectActive(hf);
+  ASSERT_NE(stage, nullptr);
 
   // The whole chain stands in the table before the first part.
   std::vector<std::string> table;

@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/FixtureKit.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameScenario.h"
@@ -23,14 +24,8 @@ namespace {
 
 constexpr int kKill = 1'000'000;
 
-class KindOneLaunch : public ::testing::Test {
+class KindOneLaunch : public fixturekit::EmptyFieldTest {
  protected:
-  void SetUp() override {
-    hf.Start();
-    hf.Field().ClearEnemys();
-  }
-  void TearDown() override { hf.Field().ClearEnemys(); }
-
   // Set up as a stage does (its launchers' enemies register first), then
   // placed, reset and put into play.
   template <class Kind>
@@ -60,8 +55,6 @@ class KindOneLaunch : public ::testing::Test {
     }
     return launches;
   }
-
-  HeadlessField hf;
 };
 
 TEST_F(KindOneLaunch, TheBigWheelTriesOnStep16AndEvery11StepsAfter) {
@@ -127,36 +120,15 @@ class BallStage : public GameStg {
   }
 };
 
-class BallScenario : public GameScenario {
- protected:
-  void StagesSetup() override {
-    ScenarioCondition = 2;
-    SetStageArrey(0, New<BallStage>());
-  }
-};
-
-class KindOneLaunchInPlay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegisterScenarioFactory([](int, GameField* field) -> std::shared_ptr<GameScenario> {
-      return MakeGameScenario<BallScenario>(field);
-    });
-  }
-  void TearDown() override { RegisterScenarioFactory(nullptr); }
-};
+using KindOneLaunchInPlay = fixturekit::OneStageInPlayTest<BallStage>;
 
 TEST_F(KindOneLaunchInPlay, TheFireStandsBeforeItsBallAndComesInAtItsCentre) {
   HeadlessField hf;
   hf.Start();
   ASSERT_TRUE(hf.StartGame());
   GameField& f = hf.Field();
-  GameStg* stage = nullptr;
-  ASSERT_TRUE(hf.StepUntil(
-      [&] {
-        stage = f.RefGameScenario()->StageAt(0);
-        return stage != nullptr && stage->ObjAt(0) != nullptr && stage->ObjAt(0)->IsObjActive();
-      },
-      200));
+  GameStg* stage = fixturekit::StepUntilFirstObjectActive(hf);
+  ASSERT_NE(stage, nullptr);
   GameObjEnemy* ball = stage->ObjAt(0);
   GameObjEnemy* fire = ball->Launchers().at(0)->SlaveEnemy();
   ASSERT_EQ(f.RefObjEnemyBound(), 1);

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/FixtureKit.h"
 #include "engine/GameField.h"
 #include "engine/Replay.h"
 #include "engine/TestKinds.h"
@@ -25,13 +26,8 @@ class Probe : public Kind {
   }
 };
 
-class KindOneOption : public ::testing::Test {
+class KindOneOption : public fixturekit::EmptyFieldTest {
  protected:
-  void SetUp() override {
-    hf.Start();
-    hf.Field().ClearEnemys();
-  }
-
   // Set up with the option, then reset again as a stage does once the
   // option is stored.
   template <class Kind>
@@ -41,8 +37,6 @@ class KindOneOption : public ::testing::Test {
     kind->GameReset();
     return kind;
   }
-
-  HeadlessField hf;
 };
 
 TEST_F(KindOneOption, TheCarrierTakesNineTenthsOfItsIntegerOptionAsItsSpeed) {

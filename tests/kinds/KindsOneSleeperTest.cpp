@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/GameSoundsModule.h"
+#include "engine/FixtureKit.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
@@ -33,13 +34,11 @@ class TestBhvStay : public testkinds::TestBhv {
   TestBhvStay() : TestBhv(kStay) {}
 };
 
-class KindOneSleeper : public ::testing::Test {
+class KindOneSleeper : public fixturekit::GameStartedTest {
  protected:
   void SetUp() override {
-    hf.Start();
-    ASSERT_TRUE(hf.StartGame());
-    fighter = hf.Field().RefObjFighter();
-    ASSERT_TRUE(fighter->IsFighterVisible());
+    GameStartedTest::SetUp();
+    if (HasFatalFailure()) return;
     sounds.main->pushed.clear();  // the start's own sounds
   }
 
@@ -53,8 +52,6 @@ class KindOneSleeper : public ::testing::Test {
     return kind;
   }
 
-  HeadlessField hf;
-  GameObjFighter* fighter = nullptr;
   testkinds::ScopedRecordingPlayers sounds;
 };
 

@@ -3,7 +3,6 @@
 // against the head line its design gives, and the limits of the field.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,10 +12,9 @@
 #include <vector>
 
 #include "engine/GameField.h"
-#include "engine/GameSlave.h"
 #include "engine/GameStg.h"
-#include "engine/Replay.h"
 #include "engine/TypeName.h"
+#include "stages/StageTestKit.h"
 #include "stages/Stages.h"
 
 namespace {
@@ -79,63 +77,7 @@ void PrintTo(const HeadLine& h, std::ostream* os) { *os << h.stage; }
 
 constexpr int kMostObjects = 25;
 
-// The entries an enemy takes in the field's table: itself and, recursively,
-// the enemies its launchers hold.
-int TableEntries(const GameObjEnemy* enemy) {
-  int entries = 1;
-  for (const auto& launcher : enemy->Launchers()) {
-    if (launcher->SlaveEnemy() != nullptr) entries += TableEntries(launcher->SlaveEnemy());
-  }
-  return entries;
-}
-
-std::shared_ptr<GameStg> MakeEarlyStage(std::string_view name) {
-  for (const auto& row : StageMakersEarly()) {
-    if (name == row.name) return row.make();
-  }
-  return nullptr;
-}
-
-// A stage built on a fresh headless field as the scenario builds it: the
-// field's enemy table emptied, then the stage's first step runs its script.
-class BuiltStage {
- public:
-  explicit BuiltStage(std::string_view name) : stage_(MakeEarlyStage(name)) {
-    hf_.Start();
-    hf_.Field().ClearEnemys();
-    if (stage_ == nullptr) return;
-    stage_->GameSetup(&hf_.Field());
-    stage_->GameStep();
-  }
-  ~BuiltStage() {
-    hf_.Field().ClearEnemys();
-    if (stage_ != nullptr) stage_->StageClear();
-  }
-  BuiltStage(const BuiltStage&) = delete;
-  BuiltStage& operator=(const BuiltStage&) = delete;
-
-  GameStg* operator->() const { return stage_.get(); }
-  bool Made() const { return stage_ != nullptr; }
-  GameField& Field() { return hf_.Field(); }
-  int Objects() const { return stage_->ObjUpperBound() + 1; }
-  int Events() const { return stage_->EventUpperBound() + 1; }
-  int Entries() const {
-    int entries = 0;
-    for (int i = 0; i < Objects(); ++i) entries += TableEntries(stage_->ObjAt(i));
-    return entries;
-  }
-  // The object an event names, or -1 when it names none of the stage's.
-  int ObjectOf(int event) const {
-    for (int i = 0; i < Objects(); ++i) {
-      if (stage_->ObjAt(i) == stage_->EventAt(event)->Enemy()) return i;
-    }
-    return -1;
-  }
-
- private:
-  HeadlessField hf_;
-  std::shared_ptr<GameStg> stage_;
-};
+using BuiltStage = stagetest::BuiltStageOf<&StageMakersEarly>;
 
 class EarlyStageTables : public ::testing::TestWithParam<HeadLine> {};
 
@@ -156,11 +98,7 @@ TEST_P(EarlyStageTables, HoldTheirHeadLine) {
   EXPECT_EQ(gifted, h.gifted);
   EXPECT_EQ(built->EventAt(0)->StartTime(), h.firstStep);
   EXPECT_EQ(built->EventAt(built.Events() - 1)->StartTime(), h.lastStep);
-  std::vector<int> bossEvents;
-  for (int k = 0; k < built.Events(); ++k) {
-    if (built->EventAt(k)->BossFlag()) bossEvents.push_back(k);
-  }
-  EXPECT_EQ(bossEvents, h.bossEvents);
+  EXPECT_EQ(built.BossEvents(), h.bossEvents);
 }
 
 TEST_P(EarlyStageTables, NameAStoredObjectInEveryEvent) {

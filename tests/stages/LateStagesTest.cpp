@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/GameField.h"
-#include "engine/GameSlave.h"
 #include "engine/GameStg.h"
 #include "engine/Replay.h"
 #include "stages/Scenarios.h"
+#include "stages/StageTestKit.h"
 #include "stages/Stages.h"
 
 namespace {
@@ -80,58 +80,13 @@ const std::vector<Glance> kGlances = {
 
 void PrintTo(const Glance& g, std::ostream* os) { *os << g.stage; }
 
-// The entries an enemy takes in the field's table: itself and, recursively,
-// the enemies its launchers hold.
-int TableEntries(const GameObjEnemy* enemy) {
-  int entries = 1;
-  for (const auto& launcher : enemy->Launchers()) {
-    if (launcher->SlaveEnemy() != nullptr) entries += TableEntries(launcher->SlaveEnemy());
-  }
-  return entries;
-}
-
 // "GameStg" and four digits: the area, then the index in its list in three.
 std::string StageClassName(int area, int index) {
   std::string digits = std::to_string(index);
   return "GameStg" + std::to_string(area) + std::string(3 - digits.size(), '0') + digits;
 }
 
-std::shared_ptr<GameStg> MakeStage(std::string_view name) {
-  for (const auto& row : StageMakersLate()) {
-    if (name == row.name) return row.make();
-  }
-  return nullptr;
-}
-
-// A stage built on a fresh headless field, as the scenario builds it: the
-// field's enemy table emptied, then the stage's first step runs its script.
-class BuiltStage {
- public:
-  explicit BuiltStage(std::string_view name) : stage_(MakeStage(name)) {
-    hf_.Start();
-    hf_.Field().ClearEnemys();
-    if (stage_ == nullptr) return;
-    stage_->GameSetup(&hf_.Field());
-    stage_->GameStep();
-  }
-  ~BuiltStage() {
-    hf_.Field().ClearEnemys();
-    if (stage_ != nullptr) stage_->StageClear();
-  }
-  BuiltStage(const BuiltStage&) = delete;
-  BuiltStage& operator=(const BuiltStage&) = delete;
-
-  GameStg* operator->() const { return stage_.get(); }
-  GameStg& Stage() const { return *stage_; }
-  bool Made() const { return stage_ != nullptr; }
-  HeadlessField& Harness() { return hf_; }
-  int Objects() const { return stage_->ObjUpperBound() + 1; }
-  int Events() const { return stage_->EventUpperBound() + 1; }
-
- private:
-  HeadlessField hf_;
-  std::shared_ptr<GameStg> stage_;
-};
+using BuiltStage = stagetest::BuiltStageOf<&StageMakersLate>;
 
 class LateStageTables : public ::testing::TestWithParam<Glance> {};
 
@@ -160,25 +115,17 @@ TEST_P(LateStageTables, MatchTheirDesignAtAGlance) {
 
   EXPECT_EQ(built->EventAt(0)->StartTime(), g.firstStep);
   EXPECT_EQ(built->EventAt(built.Events() - 1)->StartTime(), g.lastStep);
-  std::vector<int> bossEvents;
-  for (int k = 0; k < built.Events(); ++k) {
-    if (built->EventAt(k)->BossFlag()) bossEvents.push_back(k);
-  }
-  EXPECT_EQ(bossEvents, g.bossEvents);
+  EXPECT_EQ(built.BossEvents(), g.bossEvents);
 
-  int entries = 0;
-  for (int i = 0; i < built.Objects(); ++i) entries += TableEntries(built->ObjAt(i));
-  EXPECT_EQ(entries, g.tableUse) << "objects and their launchers' enemies, recursively";
-  EXPECT_EQ(built.Harness().Field().RefObjEnemyBound() + 1, g.tableUse) << "entries the field's table took";
+  EXPECT_EQ(built.Entries(), g.tableUse) << "objects and their launchers' enemies, recursively";
+  EXPECT_EQ(built.Field().RefObjEnemyBound() + 1, g.tableUse) << "entries the field's table took";
 }
 
 TEST_P(LateStageTables, StayWithinTheFieldsLimits) {
   BuiltStage built(GetParam().stage);
   ASSERT_TRUE(built.Made());
   EXPECT_LE(built.Objects(), 25);
-  int entries = 0;
-  for (int i = 0; i < built.Objects(); ++i) entries += TableEntries(built->ObjAt(i));
-  EXPECT_LE(entries, GameField::kEnemyUpper + 1);
+  EXPECT_LE(built.Entries(), GameField::kEnemyUpper + 1);
 }
 
 TEST_P(LateStageTables, EveryEventNamesAStoredObjectAndStartStepsRise) {
@@ -188,9 +135,7 @@ TEST_P(LateStageTables, EveryEventNamesAStoredObjectAndStartStepsRise) {
   for (int k = 0; k < built.Events(); ++k) {
     const GameEvent* event = built->EventAt(k);
     ASSERT_NE(event, nullptr) << "event " << k;
-    bool stored = false;
-    for (int i = 0; i < built.Objects(); ++i) stored = stored || built->ObjAt(i) == event->Enemy();
-    EXPECT_TRUE(stored) << "event " << k << " names no object of the stage";
+    EXPECT_GE(built.ObjectOf(k), 0) << "event " << k << " names no object of the stage";
     // Kept: the one pair of events due on one step, GameStg4002's 3 and 4.
     const bool sharedStep = built->StageName() == "GameStg4002" && k == 4;
     if (sharedStep) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,32 @@ std::vector<std::int16_t> Boom(double length, double pitch, double peak, std::ui
     t.Add(low);
   }
   return t.Finish(peak);
+}
+
+// The note n sounded at each of the frequencies, in that order: a chord.
+std::vector<Note> Chord(Note n, std::initializer_list<double> freqs) {
+  std::vector<Note> notes;
+  for (double f : freqs) {
+    n.freq = f;
+    notes.push_back(n);
+  }
+  return notes;
+}
+
+// The notes, then the same notes again `after` seconds later.
+std::vector<Note> Twice(const std::vector<Note>& notes, double after) {
+  std::vector<Note> out = notes;
+  for (Note n : notes) {
+    n.start += after;
+    out.push_back(n);
+  }
+  return out;
+}
+
+// The notes of a, then those of b.
+std::vector<Note> Join(std::vector<Note> a, const std::vector<Note>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 // A melody line of a recipe (see Line).
@@ -316,37 +343,21 @@ std::vector<SoundRecipe> Recipes() {
        .length = 0.5,
        .seed = 8,
        .peak = 0.7,
-       .notes = {{.wave = W::Noise,
-                  .start = 0,
-                  .length = 0.08,
-                  .freq = 2500,
-                  .freqEnd = 800,
-                  .volume = 0.7,
-                  .decay = 40},
-                 {.wave = W::Sine,
-                  .start = 0,
-                  .length = 0.45,
-                  .freq = 523.0,
-                  .freqEnd = 0,
-                  .volume = 0.35,
-                  .release = 0.1,
-                  .decay = 7},
-                 {.wave = W::Sine,
-                  .start = 0,
-                  .length = 0.45,
-                  .freq = 1318.0,
-                  .freqEnd = 0,
-                  .volume = 0.35,
-                  .release = 0.1,
-                  .decay = 7},
-                 {.wave = W::Sine,
-                  .start = 0,
-                  .length = 0.45,
-                  .freq = 2093.0,
-                  .freqEnd = 0,
-                  .volume = 0.35,
-                  .release = 0.1,
-                  .decay = 7}}},
+       .notes = Join({{.wave = W::Noise,
+                       .start = 0,
+                       .length = 0.08,
+                       .freq = 2500,
+                       .freqEnd = 800,
+                       .volume = 0.7,
+                       .decay = 40}},
+                     Chord({.wave = W::Sine,
+                            .start = 0,
+                            .length = 0.45,
+                            .freqEnd = 0,
+                            .volume = 0.35,
+                            .release = 0.1,
+                            .decay = 7},
+                           {523.0, 1318.0, 2093.0}))},
       // Menu select: a crisp tick.
       {.name = "SelectSnd",
        .length = 0.08,
@@ -375,30 +386,14 @@ std::vector<SoundRecipe> Recipes() {
       {.name = "SoundVolSnd",
        .length = 0.4,
        .peak = 0.6,
-       .notes = {{.wave = W::Triangle,
-                  .start = 0,
-                  .length = 0.38,
-                  .freq = Midi(72.0),
-                  .freqEnd = 0,
-                  .volume = 0.4,
-                  .release = 0.1,
-                  .decay = 4},
-                 {.wave = W::Triangle,
-                  .start = 0,
-                  .length = 0.38,
-                  .freq = Midi(76.0),
-                  .freqEnd = 0,
-                  .volume = 0.4,
-                  .release = 0.1,
-                  .decay = 4},
-                 {.wave = W::Triangle,
-                  .start = 0,
-                  .length = 0.38,
-                  .freq = Midi(79.0),
-                  .freqEnd = 0,
-                  .volume = 0.4,
-                  .release = 0.1,
-                  .decay = 4}}},
+       .notes = Chord({.wave = W::Triangle,
+                       .start = 0,
+                       .length = 0.38,
+                       .freqEnd = 0,
+                       .volume = 0.4,
+                       .release = 0.1,
+                       .decay = 4},
+                      {Midi(72.0), Midi(76.0), Midi(79.0)})},
       // Area boss arriving: a deep rising siren.
       {.name = "ObjBigBossSnd",
        .length = 1.2,
@@ -453,38 +448,23 @@ std::vector<SoundRecipe> Recipes() {
        .length = 0.25,
        .seed = 10,
        .peak = 0.5,
-       .notes = {{.wave = W::Noise,
-                  .start = 0,
-                  .length = 0.08,
-                  .freq = 1500,
-                  .freqEnd = 400,
-                  .volume = 0.7,
-                  .release = 0.02,
-                  .decay = 30},
-                 {.wave = W::Square,
-                  .start = 0,
-                  .length = 0.07,
-                  .freq = 260,
-                  .freqEnd = 120,
-                  .volume = 0.4,
-                  .release = 0.02,
-                  .decay = 30},
-                 {.wave = W::Noise,
-                  .start = 0.1,
-                  .length = 0.08,
-                  .freq = 1500,
-                  .freqEnd = 400,
-                  .volume = 0.7,
-                  .release = 0.02,
-                  .decay = 30},
-                 {.wave = W::Square,
-                  .start = 0.1,
-                  .length = 0.07,
-                  .freq = 260,
-                  .freqEnd = 120,
-                  .volume = 0.4,
-                  .release = 0.02,
-                  .decay = 30}}},
+       .notes = Twice({{.wave = W::Noise,
+                        .start = 0,
+                        .length = 0.08,
+                        .freq = 1500,
+                        .freqEnd = 400,
+                        .volume = 0.7,
+                        .release = 0.02,
+                        .decay = 30},
+                       {.wave = W::Square,
+                        .start = 0,
+                        .length = 0.07,
+                        .freq = 260,
+                        .freqEnd = 120,
+                        .volume = 0.4,
+                        .release = 0.02,
+                        .decay = 30}},
+                      0.1)},
       // Thorn's bolt: a sharp twang.
       {.name = "ObjThornSnd",
        .length = 0.25,

@@ -9,12 +9,7 @@
 
 namespace {
 
-template <class T>
-constexpr NamedMaker<GameStg> StageRow(const char* name) {
-  return {name, &MakeAs<GameStg, T>};
-}
-// The name written once: the row's text is the class's own name.
-#define SKR_STAGE_ROW(Name) StageRow<Name>(#Name)
+#define SKR_STAGE_ROW(Name) SKR_MAKER_ROW(GameStg, Name)
 
 constexpr NamedMaker<GameStg> kStageMakers[] = {
     SKR_STAGE_ROW(GameStg3000), SKR_STAGE_ROW(GameStg3001), SKR_STAGE_ROW(GameStg3002),

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "autoplay/AreaRun.h"
+#include "engine/GameScenario.h"
 #include "engine/ScenarioRegistry.h"
+#include "engine/TestKinds.h"
 #include "stages/Stages.h"
 
 namespace autoplaytest {
@@ -78,6 +81,20 @@ template <class Param>
 class GameScenariosWithParam : public testing::TestWithParam<Param> {
  protected:
   void SetUp() override { RegisterGameScenarios(); }
+  void TearDown() override { RegisterScenarioFactory({}); }
+};
+
+// Registers the tests' own scenario as scenario 0 for a test's life; every
+// other index is an empty list that ends at once.
+template <class Param>
+class TestScenarioWithParam : public testing::TestWithParam<Param> {
+ protected:
+  void SetUp() override {
+    RegisterScenarioFactory([](int index, GameField* field) -> std::shared_ptr<GameScenario> {
+      if (index != 0) return std::make_shared<GameScenario>();
+      return MakeGameScenario<testkinds::TestScenario>(field);
+    });
+  }
   void TearDown() override { RegisterScenarioFactory({}); }
 };
 

@@ -4,22 +4,12 @@
 
 #include <string>
 
+#include "AreaChecks.h"
 #include "autoplay/AreaRun.h"
-#include "engine/ScenarioRegistry.h"
-#include "engine/TestKinds.h"
 
 namespace {
 
-class AutoplayTestArea : public testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    RegisterScenarioFactory([](int index, GameField* field) -> std::shared_ptr<GameScenario> {
-      if (index != 0) return nullptr;
-      return MakeGameScenario<testkinds::TestScenario>(field);
-    });
-  }
-  void TearDown() override { RegisterScenarioFactory({}); }
-};
+using AutoplayTestArea = autoplaytest::TestScenarioWithParam<int>;
 
 TEST_P(AutoplayTestArea, TheShieldedPilotClearsItAndTheBossEndsItsStage) {
   const int level = GetParam();

@@ -10,9 +10,8 @@
 // committing it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -50,34 +49,7 @@ inline std::string PilotReferenceText(const ReplayReferenceCase& c) {
 }
 
 inline void CheckPilotReference(const ReplayReferenceCase& c, const std::filesystem::path& folder) {
-  const std::string text = PilotReferenceText(c);
-  const std::filesystem::path file = folder / ReplayReferenceFileName(c);
-  if (ReplayReferenceRewriting()) {
-    std::filesystem::create_directories(folder);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    ASSERT_TRUE(out.good()) << "cannot write " << file;
-    std::cout << "rewrote " << file << "\n";
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in.good()) << "no reference " << file
-                         << "; make it with SKR_REWRITE_REPLAYS=1 ctest -R ReplayReference";
-  std::stringstream stored;
-  stored << in.rdbuf();
-  if (stored.str() == text) return;
-  std::istringstream a(stored.str()), b(text);
-  std::string la, lb;
-  int line = 0;
-  while (true) {
-    ++line;
-    const bool ga = static_cast<bool>(std::getline(a, la));
-    const bool gb = static_cast<bool>(std::getline(b, lb));
-    if (!ga || !gb || la != lb) break;
-  }
-  ADD_FAILURE() << "the pilot's run differs from " << file << " at line " << line << ":\n  stored: " << la
-                << "\n  now:    " << lb
-                << "\nAfter a deliberate change of play: SKR_REWRITE_REPLAYS=1 ctest -R ReplayReference";
+  CheckReferenceText(PilotReferenceText(c), folder / ReplayReferenceFileName(c), "the pilot's run");
 }
 
 }  // namespace autoplaytest

@@ -21,9 +21,7 @@ TEST_P(GamePilotReplayReference, MatchesItsStoredFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, GamePilotReplayReference, testing::ValuesIn(kAreas),
-                         [](const testing::TestParamInfo<ReplayReferenceCase>& info) {
-                           return ReplayReferenceTestName(info.param);
-                         });
+                         ReplayReferenceCaseName());
 
 }  // namespace
 }  // namespace autoplaytest

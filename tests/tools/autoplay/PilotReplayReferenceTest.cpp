@@ -1,12 +1,9 @@
 // Stored references of the shielded pilot's runs that are short enough for
 // the sanitizer build: the tests' own scenario and the game's test area.
 #include <iterator>
-#include <memory>
 
 #include "AreaChecks.h"
 #include "PilotReference.h"
-#include "engine/GameScenario.h"
-#include "engine/TestKinds.h"
 
 namespace autoplaytest {
 namespace {
@@ -16,25 +13,14 @@ const ReplayReferenceCase kTestsOwn[] = {
 };
 static_assert(std::size(kTestsOwn) == 1);
 
-class PilotReplayReference : public testing::TestWithParam<ReplayReferenceCase> {
- protected:
-  void SetUp() override {
-    RegisterScenarioFactory([](int index, GameField* field) -> std::shared_ptr<GameScenario> {
-      if (index != 0) return nullptr;
-      return MakeGameScenario<testkinds::TestScenario>(field);
-    });
-  }
-  void TearDown() override { RegisterScenarioFactory({}); }
-};
+using PilotReplayReference = TestScenarioWithParam<ReplayReferenceCase>;
 
 TEST_P(PilotReplayReference, MatchesItsStoredFile) {
   CheckPilotReference(GetParam(), SKR_PILOT_REFERENCES_DIR);
 }
 
 INSTANTIATE_TEST_SUITE_P(TestsOwnScenario, PilotReplayReference, testing::ValuesIn(kTestsOwn),
-                         [](const testing::TestParamInfo<ReplayReferenceCase>& info) {
-                           return ReplayReferenceTestName(info.param);
-                         });
+                         ReplayReferenceCaseName());
 
 const ReplayReferenceCase kTestArea[] = {
     {"pilot-area0", 0, 12345, 2},
@@ -48,9 +34,7 @@ TEST_P(GamePilotReplayReference, MatchesItsStoredFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TestArea, GamePilotReplayReference, testing::ValuesIn(kTestArea),
-                         [](const testing::TestParamInfo<ReplayReferenceCase>& info) {
-                           return ReplayReferenceTestName(info.param);
-                         });
+                         ReplayReferenceCaseName());
 
 }  // namespace
 }  // namespace autoplaytest

@@ -90,4 +90,39 @@ TEST_F(TableDump, NamesAll20GunnersWithTheirShotsInTheCanonicalSetting) {
   EXPECT_EQ(nova["shots"].toArray().size(), 32);
 }
 
+TEST_F(TableDump, NamesEveryKindLauncherScenarioAndStageReadBackFromTheBuiltObjects) {
+  EXPECT_EQ((*root_)["kinds"].toObject().size(), 51);
+  EXPECT_EQ((*root_)["launchers"].toObject().size(), 24);
+  EXPECT_EQ((*root_)["scenarios"].toObject().size(), 10);
+  EXPECT_EQ((*root_)["stages"].toObject().size(), 72);
+  std::set<std::string> kinds = Names(KindMakersOne());
+  for (const auto& m : KindMakersTwo()) kinds.insert(m.name);
+  EXPECT_EQ(Keys((*root_)["kinds"].toObject()), kinds);
+  std::set<std::string> launchers = Names(LauncherMakersOne());
+  for (const auto& m : LauncherMakersTwo()) launchers.insert(m.name);
+  EXPECT_EQ(Keys((*root_)["launchers"].toObject()), launchers);
+
+  // One row of each section in full.
+  const QJsonObject block = (*root_)["kinds"].toObject()["GameObjBlock"].toObject();
+  EXPECT_EQ(block["score"].toInt(), 10);
+  EXPECT_EQ(block["life"].toInt(), 100);
+  EXPECT_EQ(block["cell"].toArray(), (QJsonArray{16, 16}));
+  EXPECT_EQ(block["explosion"].toString(), QStringLiteral("GameExplosion16"));
+  const QJsonObject fire = (*root_)["launchers"].toObject()["GameSlaveFire"].toObject();
+  EXPECT_EQ(fire["enemy"].toString(), QStringLiteral("GameObjFire"));
+  EXPECT_EQ(fire["behaviour"].toString(), QStringLiteral("GameBhvAim"));
+  EXPECT_TRUE(fire["gunner"].isNull());
+  const QJsonObject area1 = (*root_)["scenarios"].toObject()["GameScenario1"].toObject();
+  EXPECT_EQ(area1["condition"].toInt(), 2);
+  EXPECT_EQ(area1["stages"].toArray().size(), 8);
+  const QJsonObject opening = (*root_)["stages"].toObject()["GameStg1000"].toObject();
+  const QJsonObject sign = opening["objects"].toArray().first().toObject();
+  EXPECT_EQ(sign["enemy"].toString(), QStringLiteral("GameObjAreadisp"));
+  EXPECT_EQ(sign["option"].toObject()["int"].toInt(), 1);
+  EXPECT_EQ(sign["gift"].toObject()["rate"].toInt(), 5);
+  const QJsonObject event = opening["events"].toArray().first().toObject();
+  EXPECT_EQ(event["step"].toInt(), 60);
+  EXPECT_EQ(event["y"].toInt(), -30);
+}
+
 }  // namespace
