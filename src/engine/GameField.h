@@ -107,6 +107,9 @@ class GameField : public OffscreenCanvas {
 
  protected:
   virtual void CollisionShell(GameShell* shell);
+  // Not virtual, our own: the bullet rule's test, shared with harness fields
+  // that take the hit differently.
+  bool ShellHitsFighter(GameShell* shell);
 
  public:
   virtual void BossDead();

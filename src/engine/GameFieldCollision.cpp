@@ -97,15 +97,18 @@ bool GameField::CollisionBitmap(GameObj* a, GameObj* b) {
 }
 
 void GameField::CollisionShell(GameShell* shell) {
-  if (!shell->IsShellBusy() || !ItsObjFighter->IsObjActive()) return;
+  if (!ShellHitsFighter(shell)) return;
+  ItsObjFighter->GameHit(shell->RefAttack());
+  shell->GameHit();
+}
+
+bool GameField::ShellHitsFighter(GameShell* shell) {
+  if (!shell->IsShellBusy() || !ItsObjFighter->IsObjActive()) return false;
   const double dx = ItsObjFighter->RefCenterX() - shell->RefCenterX();
   const double dy = ItsObjFighter->RefCenterY() - shell->RefCenterY();
   const double r = ItsObjFighter->RefBoundIn();
   // A fighter with attack 0 (red shield, docking protection) lets bullets pass.
-  if (dx * dx + dy * dy <= r * r && ItsObjFighter->RefAttack() > 0) {
-    ItsObjFighter->GameHit(shell->RefAttack());
-    shell->GameHit();
-  }
+  return dx * dx + dy * dy <= r * r && ItsObjFighter->RefAttack() > 0;
 }
 
 void GameField::CollisionGift() {

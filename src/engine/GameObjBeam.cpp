@@ -23,8 +23,8 @@ void GameObjBeam::ObjReset() {
 void GameObjBeam::BeamRelease(double x, double y) {
   App()->ItsSoundPlayer->PushQueue(BeamSound, 8);
   CurrentPosX = x;
-  CurrentPosY = y - 8;
-  CurrentSpeedR = 10;
+  CurrentPosY = y - kReleaseRise;
+  CurrentSpeedR = kSpeed;
   CurrentSpeedD = 0;
   // Radii and attack keep their reset values until the first step.
   ItsEnergy = 15;

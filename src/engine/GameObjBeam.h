@@ -7,6 +7,10 @@
 // contact halves. It has no sheet and draws itself in DrawOverlay.
 class GameObjBeam : public GameObj {
  public:
+  static constexpr double kReleaseRise = 8.0;  // a shot starts this far above the fighter (same cell size)
+  static constexpr double kSpeed = 10.0;       // pixels per step, straight up
+
+ public:
   virtual void BeamRelease(double x, double y);
 
   int Energy() const { return ItsEnergy; }  // of our own, for tests

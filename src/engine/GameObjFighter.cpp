@@ -1,7 +1,6 @@
 #include "engine/GameObjFighter.h"
 
 #include <cmath>
-#include <iterator>
 
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
@@ -10,29 +9,6 @@
 #include "engine/GameField.h"
 #include "support/App.h"
 #include "support/KeyInput.h"
-
-namespace {
-
-// Movement by the index (v + 1) * 3 + (h + 1) of the held keys; -1 keeps the
-// direction and lets the fighter coast to a stop.
-struct Motion {
-  int direction;
-  double speed;
-};
-constexpr Motion kMotionTable[] = {
-    {28, 3.0},  // up and left
-    {0, 3.0},   // up
-    {4, 3.0},   // up and right
-    {24, 3.0},  // left
-    {-1, 0.0},  // none, or opposite keys cancelling
-    {8, 3.0},   // right
-    {20, 3.0},  // down and left
-    {16, 3.0},  // down
-    {12, 3.0},  // down and right
-};
-static_assert(std::size(kMotionTable) == 9);
-
-}  // namespace
 
 GameObjFighter::GameObjFighter() = default;
 GameObjFighter::~GameObjFighter() = default;
@@ -90,7 +66,7 @@ void GameObjFighter::StepFree() {
     if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kKeyLeft])) h -= 1;
     if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kKeyDown])) v += 1;
     if (ItsKeyScanner->TestKey(ItsKeyCodeTable[kKeyUp])) v -= 1;
-    const Motion& m = kMotionTable[(v + 1) * 3 + (h + 1)];
+    const GameFighterMotion& m = kFighterMotion[(v + 1) * 3 + (h + 1)];
     if (m.direction >= 0) {
       CurrentSpeedD = m.direction;
       CurrentSpeedR = m.speed;

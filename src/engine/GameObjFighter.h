@@ -7,6 +7,25 @@
 
 class KeyScanner;
 
+// How the fighter moves for the movement keys held, by the index
+// (v + 1) * 3 + (h + 1) with v, h in -1..1 (up / left negative); direction
+// -1 keeps the heading and lets the fighter coast to a stop.
+struct GameFighterMotion {
+  int direction;
+  double speed;
+};
+inline constexpr GameFighterMotion kFighterMotion[9] = {
+    {28, 3.0},  // up and left
+    {0, 3.0},   // up
+    {4, 3.0},   // up and right
+    {24, 3.0},  // left
+    {-1, 0.0},  // none, or opposite keys cancelling
+    {8, 3.0},   // right
+    {20, 3.0},  // down and left
+    {16, 3.0},  // down
+    {12, 3.0},  // down and right
+};
+
 // The player's fighter. Free (status 3) it polls five of its six key codes
 // each step, flies in eight directions inside its box, fires a ring shot every
 // third step, counts down its gift shield and docking protection and sounds

@@ -23,6 +23,7 @@ class GameShell {
   double PosX() const { return CurrentPosX; }
   double PosY() const { return CurrentPosY; }
   double Angle() const { return CurrentSpeedD; }
+  double Speed() const { return CurrentSpeedR; }
   int PowerLevel() const { return ItsPowerLevel; }
   int Status() const { return ItsStatus; }
 

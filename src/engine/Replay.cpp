@@ -99,6 +99,29 @@ bool HeadlessField::StartGame(int limit) {
   return StepUntil([this] { return field_->Phase() == GamePhaseCode::kPlaying; }, limit);
 }
 
+void HeadlessField::HoldKeys(std::uint8_t bits) {
+  const KeyCodes& codes = field_->RefObjFighter()->KeyCodeTable();
+  for (int k = kKeyLeft; k <= kKeyFire; ++k) {  // the five polled slots
+    if (bits & (1u << k)) {
+      keys_.Press(codes[k]);
+    } else {
+      keys_.Release(codes[k]);
+    }
+  }
+}
+
+bool HeadlessField::StartArea(int area, int difficulty, int limit) {
+  if (!StepUntil([this] { return field_->IsGameReady(); }, limit)) return false;
+  field_->SetDifficultyLevel(difficulty);
+  if (field_->RefDifficultyLevel() != difficulty) return false;
+  if (area >= 0) {
+    field_->GameCommand(GameCommandCode::kRight);  // straight to the selector page
+    field_->GameCommand(area == 0 ? GameCommandCode::kTestArea : area);
+    if (field_->RefGameSelector()->RefCurrentScenario() != area) return false;
+  }
+  return StartGame(limit);
+}
+
 std::uint64_t FieldChecksum(GameField& field, int score) {
   Fnv h;
   h.Add(field.Phase());
@@ -127,32 +150,18 @@ ReplayResult RunReplay(const ReplayScript& script) {
   HeadlessField run(script.seed);
   GameField& field = run.Field();
   run.Start();
-  if (!run.StepUntil([&] { return field.IsGameReady(); }, script.maxSteps)) return result;
-  field.SetDifficultyLevel(script.difficulty);
-  if (script.area >= 0) {
-    field.RefGameSelector()->SetRecord(-1, GameSelector::kAreaUpper);  // every area open
-    field.GameCommand(GameCommandCode::kRight);                        // straight to the selector page
-    field.GameCommand(script.area == 0 ? GameCommandCode::kTestArea : script.area);
-  }
+  if (script.area >= 0) field.RefGameSelector()->SetRecord(-1, GameSelector::kAreaUpper);  // every area open
+  const bool started = run.StartArea(script.area, script.difficulty, script.maxSteps);
   result.scenario = field.RefGameSelector()->RefCurrentScenario();
-  field.GameStart();
-  if (!run.StepUntil([&] { return field.Phase() == GamePhaseCode::kPlaying; }, script.maxSteps))
-    return result;
+  if (!started) return result;
 
   GameObjFighter* fighter = field.RefObjFighter();
-  const KeyCodes& codes = fighter->KeyCodeTable();
   const int every = std::max(script.checksumEvery, 1);
   int step = 0;
   while (field.Phase() != GamePhaseCode::kTitle && step < script.maxSteps) {
     const std::uint8_t bits =
         step < static_cast<int>(script.keys.size()) ? script.keys[static_cast<size_t>(step)] : 0;
-    for (int k = kKeyLeft; k <= kKeyFire; ++k) {  // the five polled slots
-      if (bits & (1u << k)) {
-        run.Keys().Press(codes[k]);
-      } else {
-        run.Keys().Release(codes[k]);
-      }
-    }
+    run.HoldKeys(bits);
     run.Step();
     ++step;
     if (field.Phase() == GamePhaseCode::kPlaying && step % every == 0) {

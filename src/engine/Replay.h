@@ -62,6 +62,13 @@ class HeadlessField {
   }
   // From phase 0 or 1: waits for the title, requests a game and steps into play.
   bool StartGame(int limit = 400);
+  // The same, first choosing the difficulty and, on the selector page, the
+  // area (0 the test area; -1 keeps the selector's choice). False when the
+  // area or difficulty cannot be chosen or play does not begin in time.
+  bool StartArea(int area, int difficulty, int limit = 2000);
+  // Holds the fighter's five polled keys as the replay bits say (bit k is
+  // key slot k) and releases the others.
+  void HoldKeys(std::uint8_t bits);
 
   GameField& Field() { return *field_; }
   platform::FakeKeyboard& Keys() { return keys_; }

@@ -86,21 +86,13 @@ AreaResult AreaRun::Play(int area, int difficulty, int maxSteps) {
   };
 
   // The selector page, the area, the difficulty, the start.
-  if (!run.StepUntil([&] { return field.IsGameReady(); }, kSetUpLimit)) return finishArea();
-  field.SetDifficultyLevel(difficulty);
-  field.GameCommand(GameCommandCode::kRight);
-  field.GameCommand(area == 0 ? GameCommandCode::kTestArea : area);
-  if (selector->RefCurrentScenario() != area || field.RefDifficultyLevel() != difficulty) return finishArea();
-  field.GameStart();
-  if (!run.StepUntil([&] { return field.Phase() == 3; }, kSetUpLimit)) return finishArea();
+  if (!run.StartArea(area, difficulty, kSetUpLimit)) return finishArea();
   result.started = true;
   pilot_.Reset();
 
   GameObjFighter* fighter = field.RefObjFighter();
   GameObjBase* base = field.RefObjBase();
   GameScenario* scenario = field.RefGameScenario();
-  const int codes[5] = {fighter->KeyCode(0), fighter->KeyCode(1), fighter->KeyCode(2), fighter->KeyCode(3),
-                        fighter->KeyCode(4)};
 
   std::array<const GameObjEnemy*, GameField::kEnemyUpper + 1> seen{};
   StageResult stage;
@@ -125,15 +117,8 @@ AreaResult AreaRun::Play(int area, int difficulty, int maxSteps) {
 
   int stageIndex = -1;
   int steps = 0;
-  while (field.Phase() != 1 && steps < maxSteps) {
-    const std::uint8_t keys = field.Phase() == 3 ? pilot_.Decide(field) : 0;
-    for (int k = 0; k < 5; ++k) {
-      if (keys & (1u << k)) {
-        run.Keys().Press(codes[k]);
-      } else {
-        run.Keys().Release(codes[k]);
-      }
-    }
+  while (field.Phase() != GamePhaseCode::kTitle && steps < maxSteps) {
+    run.HoldKeys(field.Phase() == GamePhaseCode::kPlaying ? pilot_.Decide(field) : 0);
     const bool startsStage = scenario->Status() == kScenarioRunning && scenario->StageState() == kStageStart;
     const int scoreBefore = run.Score().Score;
     const int lifeBefore = fighter->Life();
@@ -185,7 +170,7 @@ AreaResult AreaRun::Play(int area, int difficulty, int maxSteps) {
   closeStage("limit");
   result.steps = steps;
   result.keyTaken = selector->RefGameStatus() == 2;
-  result.newRecord = field.Phase() == 1 && selector->RefRecordUpIndex() == area;
+  result.newRecord = field.Phase() == GamePhaseCode::kTitle && selector->RefRecordUpIndex() == area;
   return finishArea();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObjBase.h"
+#include "engine/GameObjBeam.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameObjGift.h"
@@ -20,10 +21,7 @@ constexpr double kMinX = 0.0, kMaxX = 400.0, kMinY = 0.0, kMaxY = 300.0;
 constexpr double kLowestHunt = 256.0;
 constexpr double kHighestHunt = 50.0;
 constexpr double kFighterRadius = 15.2;
-constexpr double kFighterSpeed = 3.0;
-constexpr double kBulletSpeed = 3.5;
-constexpr double kShotSpeed = 10.0;
-constexpr double kShotStart = 8.0;  // a shot starts 8 pixels above the fighter's centre
+constexpr double kFighterSpeed = kFighterMotion[0].speed;  // every movement key flies at one speed
 constexpr double kCatchRadius = 23.0;
 constexpr int kDangerSteps = 10;
 constexpr int kGoalSteps = 3;
@@ -32,8 +30,7 @@ constexpr int kStuckSteps = 200;
 constexpr int kIgnoreSteps = 400;
 constexpr int kStop = 4;  // the action with no movement key
 
-// Action index (v + 1) * 3 + (h + 1): its heading and keys.
-constexpr int kActionDirection[9] = {28, 0, 4, 24, -1, 8, 20, 16, 12};
+// Action index (v + 1) * 3 + (h + 1), as the fighter's motion table: its keys.
 constexpr std::uint8_t kActionKeys[9] = {
     kReplayUp | kReplayLeft,   kReplayUp,   kReplayUp | kReplayRight,   kReplayLeft, 0, kReplayRight,
     kReplayDown | kReplayLeft, kReplayDown, kReplayDown | kReplayRight,
@@ -134,7 +131,7 @@ Pilot::Goal Pilot::ChooseGoal(GameField& field, GameObjFighter* fighter, Vec& go
       g = {ex + v.x * 2.0, ey + v.y * 2.0};
     } else {
       g.y = std::clamp(ey + standoff, kHighestHunt, kLowestHunt);
-      const double rise = std::max(1.0, (g.y - kShotStart - ey) / kShotSpeed);
+      const double rise = std::max(1.0, (g.y - GameObjBeam::kReleaseRise - ey) / GameObjBeam::kSpeed);
       g.x = ex + v.x * (rise + 1.0);
     }
     g.x = std::clamp(g.x, kMinX, kMaxX);
@@ -192,9 +189,9 @@ double Pilot::ActionCost(GameField& field, GameObjFighter* fighter, int action, 
     // The move uses the motion the fighter's previous step set.
     p.x = std::clamp(p.x + speed * Sin(direction), kMinX, kMaxX);
     p.y = std::clamp(p.y - speed * Cos(direction), kMinY, kMaxY);
-    if (kActionDirection[action] >= 0) {
-      speed = kFighterSpeed;
-      direction = kActionDirection[action];
+    if (kFighterMotion[action].direction >= 0) {
+      speed = kFighterMotion[action].speed;
+      direction = kFighterMotion[action].direction;
     } else {
       speed = speed > 1.0 ? 1.0 : 0.0;
     }
@@ -214,8 +211,8 @@ double Pilot::ActionCost(GameField& field, GameObjFighter* fighter, int action, 
       for (int i = 0; i <= GameField::kShellUpper; ++i) {
         GameShell* s = field.RefShell(i);
         if (!s->IsShellBusy()) continue;
-        const double bx = s->RefCenterX() + kBulletSpeed * std::sin(s->Angle()) * t;
-        const double by = s->RefCenterY() - kBulletSpeed * std::cos(s->Angle()) * t;
+        const double bx = s->RefCenterX() + s->Speed() * std::sin(s->Angle()) * t;
+        const double by = s->RefCenterY() - s->Speed() * std::cos(s->Angle()) * t;
         if ((p.x - bx) * (p.x - bx) + (p.y - by) * (p.y - by) <= r * r) {
           danger += std::max(s->RefAttack() - defense, 0) * 15.0 * weight;
         }

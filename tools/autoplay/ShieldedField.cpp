@@ -35,14 +35,8 @@ void ShieldedField::CollisionObj(GameObj* a, GameObj* b) {
 
 void ShieldedField::CollisionShell(GameShell* shell) {
   // The field's bullet rule; a hit spends the bullet and is counted, and the
-  // fighter keeps its life. A fighter with attack 0 lets bullets pass, as in
-  // the game.
-  if (!shell->IsShellBusy() || !ItsObjFighter->IsObjActive()) return;
-  const double dx = ItsObjFighter->RefCenterX() - shell->RefCenterX();
-  const double dy = ItsObjFighter->RefCenterY() - shell->RefCenterY();
-  const double r = ItsObjFighter->RefBoundIn();
-  if (dx * dx + dy * dy <= r * r && ItsObjFighter->RefAttack() > 0) {
-    absorbed_ += std::max(shell->RefAttack() - ItsObjFighter->Defense(), 0);
-    shell->GameHit();
-  }
+  // fighter keeps its life.
+  if (!ShellHitsFighter(shell)) return;
+  absorbed_ += std::max(shell->RefAttack() - ItsObjFighter->Defense(), 0);
+  shell->GameHit();
 }
