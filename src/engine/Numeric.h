@@ -6,6 +6,19 @@
 // A heading on the 32-step clockwise compass: 0 up, 8 right, 16 down, 24 left.
 using Direction = int;
 
+inline constexpr int kCompassSteps = 32;
+inline constexpr Direction kNorth = 0;   // up the field
+inline constexpr Direction kEast = 8;    // right
+inline constexpr Direction kSouth = 16;  // down the field
+inline constexpr Direction kWest = 24;   // left
+
+// Heading d turned by steps (clockwise when positive), back on the compass:
+// Turned(31, 1) is 0 and Turned(0, -1) is 31, for any whole d and steps.
+constexpr Direction Turned(Direction d, int steps) {
+  const int t = (d + steps) % kCompassSteps;
+  return t < 0 ? t + kCompassSteps : t;
+}
+
 // One compass step in radians (pi / 16), computed as the game always has:
 // the arc cosine of 0 divided by 8.
 inline const double kPi8 = std::acos(0.0) / 8.0;
@@ -44,4 +57,4 @@ struct ScoreCount {
 };
 
 // Direction d as seen from heading h: 0 ahead, 16 behind, 1..15 to the right.
-inline Direction RelativeDirection(Direction d, Direction h) { return ((d - h) % 32 + 32) % 32; }
+inline Direction RelativeDirection(Direction d, Direction h) { return Turned(d, -h); }

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ReferenceFile.h"
 #include "engine/Replay.h"
 
 struct ReplayReferenceCase {
@@ -102,44 +103,6 @@ inline std::string ReplayReferenceText(const ReplayReferenceCase& c, const Repla
   return s.str();
 }
 
-inline bool ReplayReferenceRewriting() {
-  const char* v = std::getenv("SKR_REWRITE_REPLAYS");
-  return v != nullptr && std::string(v) == "1";
-}
-
-// Compares text with the reference file (or, when rewriting, writes the file
-// with it); on a difference names the first line that differs. `what` names
-// the run in the message, e.g. "replay".
-inline void CheckReferenceText(const std::string& text, const std::filesystem::path& file, const char* what) {
-  if (ReplayReferenceRewriting()) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    ASSERT_TRUE(out.good()) << "cannot write " << file;
-    std::cout << "rewrote " << file << "\n";
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in.good()) << "no reference " << file
-                         << "; make it with SKR_REWRITE_REPLAYS=1 ctest -R ReplayReference";
-  std::stringstream stored;
-  stored << in.rdbuf();
-  if (stored.str() == text) return;
-  // Point at the first line that differs.
-  std::istringstream a(stored.str()), b(text);
-  std::string la, lb;
-  int line = 0;
-  while (true) {
-    ++line;
-    const bool ga = static_cast<bool>(std::getline(a, la));
-    const bool gb = static_cast<bool>(std::getline(b, lb));
-    if (!ga || !gb || la != lb) break;
-  }
-  ADD_FAILURE() << what << " differs from " << file << " at line " << line << ":\n  stored: " << la
-                << "\n  now:    " << lb
-                << "\nAfter a deliberate change of play: SKR_REWRITE_REPLAYS=1 ctest -R ReplayReference";
-}
-
 // Replays the case and compares with (or, when rewriting, writes) its file in folder.
 inline void CheckReplayReference(const ReplayReferenceCase& c, const std::filesystem::path& folder) {
   ReplayScript script;
@@ -152,5 +115,6 @@ inline void CheckReplayReference(const ReplayReferenceCase& c, const std::filesy
   ASSERT_EQ(result.scenario, c.area) << "the selector did not start the area asked for";
   ASSERT_TRUE(result.finished) << "the game did not reach its tear-down within " << script.maxSteps
                                << " steps";
-  CheckReferenceText(ReplayReferenceText(c, result), folder / ReplayReferenceFileName(c), "replay");
+  CheckReferenceText(ReplayReferenceText(c, result), folder / ReplayReferenceFileName(c), "replay",
+                     kReplayRewriteCommand);
 }

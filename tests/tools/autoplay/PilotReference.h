@@ -49,7 +49,8 @@ inline std::string PilotReferenceText(const ReplayReferenceCase& c) {
 }
 
 inline void CheckPilotReference(const ReplayReferenceCase& c, const std::filesystem::path& folder) {
-  CheckReferenceText(PilotReferenceText(c), folder / ReplayReferenceFileName(c), "the pilot's run");
+  CheckReferenceText(PilotReferenceText(c), folder / ReplayReferenceFileName(c), "the pilot's run",
+                     kReplayRewriteCommand);
 }
 
 }  // namespace autoplaytest
