@@ -4,7 +4,7 @@
 set -euo pipefail
 
 SKR_PACKAGES=(
-  cmake ninja-build g++ clang clang-format
+  cmake ninja-build g++ clang clang-format clang-tidy libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk

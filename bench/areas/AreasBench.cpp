@@ -154,8 +154,8 @@ void BM_Area(benchmark::State& state) {
         s.allocations += allocated;
         if (++s.allocatingSteps <= 3) {
           for (int i = 0; i <= f.RefObjEnemyBound(); ++i) {
-            if (f.RefObjEnemy(i)->IsObjActive())
-              s.kindsWhenAllocating.insert(TypeName(typeid(*f.RefObjEnemy(i))));
+            const GameObjEnemy& enemy = *f.RefObjEnemy(i);
+            if (enemy.IsObjActive()) s.kindsWhenAllocating.insert(TypeName(typeid(enemy)));
           }
         }
       }
