@@ -30,9 +30,18 @@ void Appl::Event_Close() {
   if (!ItsPrefs) return;
   saveStatus_ = ItsPrefs->Save();
   if (saveStatus_ == -4) {
-    const FolderItem file = platform::PreferencesFolder().Child("Skerrivanの設定");
-    std::fprintf(stderr, "Skerrivan: the preferences could not be saved to %s; the previous file was kept.\n",
-                 file.Path().string().c_str());
+    const FolderItem& file = ItsPrefs->SaveTarget();
+    if (file.IsNone()) {
+      std::fprintf(
+          stderr,
+          "Skerrivan: the preferences could not be saved: there is no preferences folder to save them "
+          "in (neither $XDG_CONFIG_HOME nor $HOME/.config is a usable folder).\n");
+    } else {
+      // A failed save leaves the file as it was: there or not there.
+      std::fprintf(stderr, "Skerrivan: the preferences could not be saved to %s; %s\n",
+                   file.Path().string().c_str(),
+                   file.Exists() ? "the previous file was kept." : "no file was written.");
+    }
   }
 }
 

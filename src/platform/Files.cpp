@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 
@@ -197,6 +199,16 @@ bool FolderItem::CreateExclusive(const std::string& bytes) const {
   return true;
 }
 
+int FolderItem::Permissions() const {
+  struct stat st {};
+  if (IsNone() || ::stat(path_.c_str(), &st) != 0) return -1;
+  return static_cast<int>(st.st_mode & 0777);
+}
+
+bool FolderItem::SetPermissions(int mode) const {
+  return !IsNone() && ::chmod(path_.c_str(), static_cast<mode_t>(mode & 0777)) == 0;
+}
+
 bool FolderItem::SyncFolder() const {
   if (IsNone()) return false;
   const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -222,6 +234,36 @@ bool ExchangeFiles(const FolderItem& a, const FolderItem& b) {
 }
 
 namespace platform {
+
+int DefaultFileMode() {
+  // The system shows the mask in /proc; without it, reading the mask means
+  // setting it for a moment.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Umask:", 0) == 0)
+      return 0666 & ~static_cast<int>(std::strtol(line.c_str() + 6, nullptr, 8));
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return 0666 & ~static_cast<int>(mask);
+}
+
+MemoryFile::MemoryFile(const std::string& bytes) {
+  const int fd = ::memfd_create("skerrivan", MFD_CLOEXEC);
+  if (fd < 0) return;
+  const fs::path path = "/proc/self/fd/" + std::to_string(fd);
+  // Without /proc the file could not be reached by its path.
+  if (!WriteFully(fd, bytes) || ::access(path.c_str(), R_OK) != 0) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+  item_ = FolderItem(path);
+}
+
+MemoryFile::~MemoryFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 FolderItem PreferencesFolder() {
   fs::path folder = PreferencesOverride();

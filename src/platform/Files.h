@@ -36,6 +36,10 @@ class FolderItem {
   // Creates a new file that must not exist yet (mode 0600), writes the bytes,
   // flushes them to the disk and closes it; false on any failure.
   bool CreateExclusive(const std::string& bytes) const;
+  // The permission bits (0777) of the file the item leads to, links followed;
+  // -1 when there is none.
+  int Permissions() const;
+  bool SetPermissions(int mode) const;
   // Flushes a folder's entries to the disk, so that a rename into it lasts.
   bool SyncFolder() const;
 
@@ -56,6 +60,26 @@ class FolderItem {
 bool ExchangeFiles(const FolderItem& a, const FolderItem& b);
 
 namespace platform {
+
+// The permission bits a newly made file gets by default: 0666 less the
+// process's file mode creation mask.
+int DefaultFileMode();
+
+// A nameless file held in memory, reachable by path (through /proc) while
+// the object lives. None when the system gives no such file.
+class MemoryFile {
+ public:
+  explicit MemoryFile(const std::string& bytes);
+  ~MemoryFile();
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  const FolderItem& Item() const { return item_; }
+
+ private:
+  int fd_ = -1;
+  FolderItem item_;
+};
 
 // The user's preferences folder: $XDG_CONFIG_HOME or ~/.config, created if missing.
 FolderItem PreferencesFolder();

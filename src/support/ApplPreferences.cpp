@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <system_error>
 
 #include "ShadowFiler.h"
@@ -124,12 +125,19 @@ void ApplPreferences::MacRestore() {
 }
 
 int ApplPreferences::MacSave() {
+  saveTarget_ = FolderItem();
   if (IsFileUnreadable) return -5;
   // Every way this can fail keeps the old file and answers -4, so that the
   // caller can say the changes of this run were not saved.
-  const FolderItem f = MacFileMake(true);
-  if (f.IsNone()) return -4;
-  ShadowFiler filer(f);
+  saveTarget_ = MacFileMake(true);
+  if (saveTarget_.IsNone()) return -4;
+  ShadowFiler filer(saveTarget_);
+  saveTarget_ = filer.Target();
+  // Named through its folder's real path, as the user would find it (a
+  // relative link leaves "prefs/../dotfiles" in the path).
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::canonical(saveTarget_.Parent().Path(), ec);
+  if (!ec) saveTarget_ = FolderItem(folder).Child(saveTarget_.Name());
   // Without a shadow the only way left would be rewriting the file in place,
   // which a failed write would leave half-written: refuse instead.
   if (!filer.RefShadowAvail()) {

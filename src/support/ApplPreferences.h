@@ -17,6 +17,7 @@ class ApplPreferences {
   // was kept, -5 the file could not be read at Restore and is left as it is (a
   // file the store never read may hold settings it must not overwrite with its
   // defaults). A linked file keeps its link: the file behind it is replaced.
+  // A replaced file keeps its permission bits; a new file gets the default.
   virtual int Save();
   // Reads the file. Missing, invalid or unusable (a dangling link, a link loop)
   // gives an empty string. A file that exists but cannot be read also does,
@@ -38,6 +39,11 @@ class ApplPreferences {
   virtual void SetPartColor(Color c, int pos);
   virtual void SetSaveMode(int mode);
 
+  // The file the last save wrote or tried to write: the clash name when the
+  // first name belongs to another program, the file behind a link. None when
+  // there was no preferences folder to save in, or no write was tried.
+  const FolderItem& SaveTarget() const { return saveTarget_; }
+
  protected:
   virtual void MacRestore();
   virtual int MacSave();
@@ -52,4 +58,5 @@ class ApplPreferences {
   std::string SavedData;
   int SaveMode = 0;
   bool IsFileUnreadable = false;  // Restore found the file but could not read it
+  FolderItem saveTarget_;
 };

@@ -27,8 +27,8 @@ FolderItem FileBehindLinks(const FolderItem& given) {
 }
 }  // namespace
 
-ShadowFiler::ShadowFiler(const FolderItem& given) {
-  const FolderItem target = FileBehindLinks(given);
+ShadowFiler::ShadowFiler(const FolderItem& given) : target_(FileBehindLinks(given)) {
+  const FolderItem& target = target_;
   if (target.IsFolder()) {
     ItsStatus = 0;
     return;
@@ -76,14 +76,20 @@ void ShadowFiler::CleanUp() {
       // Only a complete shadow may take the target's place.
       ItsShadowFile.Delete();
       status = -4;
-    } else if (!ItsBaseFile.Exists()) {
-      if (!ItsShadowFile.MoveTo(ItsBaseFile)) status = -4;
-    } else if (IsFsspAvail && TbExchangeFiles(ItsBaseFile, ItsShadowFile)) {
-      ItsShadowFile.Delete();  // it holds the old content now
-    } else if (!ItsShadowFile.MoveTo(ItsBaseFile)) {
-      // The rename replaces the target in one step; when it fails the target
-      // is as it was.
-      status = -4;
+    } else {
+      // The shadow was made private; it takes the mode of the file it
+      // replaces. Best effort: should this fail the file is only more private.
+      const int mode = ItsBaseFile.Permissions();
+      ItsShadowFile.SetPermissions(mode >= 0 ? mode : platform::DefaultFileMode());
+      if (!ItsBaseFile.Exists()) {
+        if (!ItsShadowFile.MoveTo(ItsBaseFile)) status = -4;
+      } else if (IsFsspAvail && TbExchangeFiles(ItsBaseFile, ItsShadowFile)) {
+        ItsShadowFile.Delete();  // it holds the old content now
+      } else if (!ItsShadowFile.MoveTo(ItsBaseFile)) {
+        // The rename replaces the target in one step; when it fails the target
+        // is as it was.
+        status = -4;
+      }
     }
     if (status == -4 && ItsShadowFile.Exists()) ItsShadowFile.Delete();
     ItsBaseFile.Parent().SyncFolder();  // best effort: the new name survives a crash

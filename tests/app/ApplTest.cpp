@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AppTestSupport.h"
@@ -12,6 +14,9 @@
 #include "app/MainWindow.h"
 #include "app/Menu.h"
 #include "app/Startup.h"
+#include "common/LockedFolder.h"
+#include "common/ProcessScopes.h"
+#include "common/TempFolder.h"
 #include "platform/Files.h"
 #include "support/ApplPreferences.h"
 
@@ -60,19 +65,102 @@ TEST(Appl, UnchangedRunDoesNotRewriteTheFile) {
 // A store whose commit always fails, as a full disk would make it.
 class FailingPreferences : public ApplPreferences {
  public:
-  FailingPreferences() : ApplPreferences("Skerrivanの設定", "Skrv") {}
+  explicit FailingPreferences(const FolderItem& target) : ApplPreferences("Skerrivanの設定", "Skrv") {
+    saveTarget_ = target;
+  }
   int Save() override { return -4; }
 };
 
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 TEST(Appl, FailedSaveIsReportedOnStderr) {
   AppHarness h;
+  h.WritePreferenceFile("1");
   h.Start();
-  h.App().ItsPrefs = std::make_shared<FailingPreferences>();
+  const FolderItem file = platform::PreferencesFolder().Child("Skerrivanの設定");
+  h.App().ItsPrefs = std::make_shared<FailingPreferences>(file);
   testing::internal::CaptureStderr();
   h.Finish();
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
+  EXPECT_NE(err.find("could not be saved to " + file.Path().string() + ";"), std::string::npos) << err;
   EXPECT_NE(err.find("previous file was kept"), std::string::npos) << err;
+}
+
+// Closes the shell, saving the defaults it padded in (a change when no file
+// was read), and answers what it said on stderr.
+std::string SaveAtClose(AppHarness& h) {
+  testing::internal::CaptureStderr();
+  h.Finish();
+  return testing::internal::GetCapturedStderr();
+}
+
+TEST(Appl, AFailedSaveNamesTheFileItWasReplacing) {
+  const std::string kName = "Skerrivanの設定";
+  struct Case {
+    const char* what;
+    bool linked;       // the name is a link to real in another folder; else a folder holds the name
+    bool oldFile;      // the file being replaced holds "00old"
+    const char* name;  // of the file named, in its folder
+    const char* after;
+  } cases[] = {
+      {"ClashNameNew", false, false, "Skerrivanの設定_1", "no file was written."},
+      {"ClashNameKept", false, true, "Skerrivanの設定_1", "the previous file was kept."},
+      {"LinkedFile", true, true, "real", "the previous file was kept."},
+      {"DanglingLink", true, false, "real", "no file was written."},
+  };
+  for (const auto& c : cases) {
+    TempFolder outside;
+    AppHarness h;
+    const std::filesystem::path prefs = std::filesystem::canonical(platform::PreferencesFolder().Path());
+    const std::filesystem::path folder = c.linked ? std::filesystem::canonical(outside.Path()) : prefs;
+    if (c.linked) {
+      ASSERT_EQ(::symlink((folder / "real").c_str(), (prefs / kName).c_str()), 0);
+    } else {
+      std::filesystem::create_directory(prefs / kName);
+    }
+    if (c.oldFile) {
+      ASSERT_TRUE(FolderItem(folder / c.name).WriteAll("00"));  // too short: read as no settings
+    }
+    h.Start();
+    std::string said;
+    {
+      LockedFolder lock(folder);
+      if (!lock.Locked()) GTEST_SKIP() << "no way to lock a folder here";
+      said = SaveAtClose(h);
+    }
+    const std::string named = (folder / c.name).string();
+    EXPECT_NE(said.find("could not be saved to " + named + "; " + c.after), std::string::npos)
+        << c.what << ": " << said;
+    EXPECT_EQ(Count(said, "Skerrivan:"), 1) << c.what << ": said once: " << said;
+  }
+}
+
+TEST(Appl, WithNoPreferencesFolderTheSaveSaysThereIsNone) {
+  TempFolder tmp;
+  const FolderItem file = FolderItem(tmp.Path()).Child("file");
+  ASSERT_TRUE(file.WriteAll("x"));
+  struct Case {
+    const char* what;
+    std::optional<std::string> xdg, home;
+  } cases[] = {{"XDG_CONFIG_HOME names a file", file.Path().string(), tmp.Path().string()},
+               {"neither variable set", std::nullopt, std::nullopt}};
+  for (const auto& c : cases) {
+    AppHarness h;
+    platform::SetPreferencesFolder({});
+    EnvironmentScope xdg("XDG_CONFIG_HOME", c.xdg), home("HOME", c.home);
+    h.Start();
+    const std::string said = SaveAtClose(h);
+    EXPECT_NE(said.find("could not be saved: there is no preferences folder to save them in"),
+              std::string::npos)
+        << c.what << ": " << said;
+    EXPECT_EQ(said.find("saved to"), std::string::npos) << c.what << ": " << said;
+    EXPECT_EQ(Count(said, "Skerrivan:"), 1) << c.what << ": said once: " << said;
+    EXPECT_FALSE(FolderItem(tmp.Path() / ".config").Exists()) << c.what << ": no folder made in HOME";
+  }
 }
 
 TEST(Appl, PrefsDataFileTypeIsRegisteredOnce) {

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
+#include "common/ProcessScopes.h"
 #include "common/TempFolder.h"
 #include "platform/Files.h"
 
@@ -34,6 +36,48 @@ TEST(FolderItem, CreateExclusiveMakesAPrivateNewFileOnly) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_FALSE(f.CreateExclusive("again")) << "an existing file is never reused";
   EXPECT_EQ(Read(f), "new");
+}
+
+TEST(FolderItem, PermissionsAreReadThroughLinksAndSet) {
+  TempFolder tmp;
+  const FolderItem folder(tmp.Path());
+  const FolderItem f = folder.Child("file"), link = folder.Child("link");
+  ASSERT_TRUE(f.WriteAll("x"));
+  ASSERT_EQ(::symlink("file", link.Path().c_str()), 0);
+  for (int mode : {0644, 0600, 0640, 0464}) {
+    EXPECT_TRUE(f.SetPermissions(mode));
+    EXPECT_EQ(f.Permissions(), mode);
+    EXPECT_EQ(link.Permissions(), mode) << "the file behind the link";
+  }
+  EXPECT_EQ(folder.Child("missing").Permissions(), -1);
+  EXPECT_FALSE(folder.Child("missing").SetPermissions(0644));
+  EXPECT_EQ(FolderItem().Permissions(), -1);
+}
+
+TEST(Folders, ANewFilesDefaultModeIsTheMaskTakenFrom0666) {
+  const std::pair<mode_t, int> cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {027, 0640}, {0, 0666}};
+  for (const auto& [mask, mode] : cases) {
+    UmaskScope scope(mask);
+    EXPECT_EQ(platform::DefaultFileMode(), mode) << std::oct << mask;
+    EXPECT_EQ(::umask(mask), mask) << "the mask is left as it was";
+  }
+}
+
+TEST(MemoryFile, HoldsItsBytesUnderAPathWhileItLives) {
+  const std::string bytes("RIFF\0\xff data", 11);
+  std::filesystem::path path;
+  {
+    const platform::MemoryFile file(bytes);
+    if (file.Item().IsNone()) GTEST_SKIP() << "no files in memory here";
+    path = file.Item().Path();
+    EXPECT_EQ(Read(file.Item()), bytes);
+    EXPECT_EQ(Read(file.Item()), bytes) << "read again from the start";
+    const platform::MemoryFile other("other");
+    EXPECT_NE(other.Item().Path(), path);
+    EXPECT_EQ(Read(other.Item()), "other");
+  }
+  std::string s;
+  EXPECT_FALSE(FolderItem(path).ReadAll(s) && s == bytes) << "gone with the object";
 }
 
 TEST(FolderItem, ReadAllRefusesFoldersAndMissingFiles) {
@@ -99,6 +143,26 @@ TEST(Folders, PreferencesFolderIsTheOverrideOrTheConfigFolder) {
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
     unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(Folders, NoUsablePreferencesFolderGivesNone) {
+  TempFolder tmp;
+  const FolderItem home(tmp.Path());
+  ASSERT_TRUE(home.Child("file").WriteAll("x"));
+  ASSERT_TRUE(home.Child(".config").WriteAll("x"));
+  std::filesystem::create_directory(tmp.Path() / "usable");  // a home it must not fall back to
+  platform::SetPreferencesFolder({});
+  struct Case {
+    const char* what;
+    std::optional<std::string> xdg, home;
+  } cases[] = {{"XDG_CONFIG_HOME names a file", home.Child("file").Path().string(),
+                home.Child("usable").Path().string()},
+               {"HOME's .config is a file", std::nullopt, home.Path().string()},
+               {"neither is set", std::nullopt, std::nullopt}};
+  for (const auto& c : cases) {
+    EnvironmentScope xdg("XDG_CONFIG_HOME", c.xdg), home("HOME", c.home);
+    EXPECT_TRUE(platform::PreferencesFolder().IsNone()) << c.what;
+  }
 }
 
 TEST(Folders, ResourcesAreBesideTheProgramsFolder) {

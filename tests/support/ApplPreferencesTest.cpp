@@ -1,19 +1,20 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include "common/LockedFolder.h"
+#include "common/ProcessScopes.h"
 #include "common/TempFolder.h"
 #include "support/ApplPreferences.h"
 
@@ -115,6 +116,7 @@ TEST_F(ApplPreferencesTest, TypedAccessorsReadWhatTheyWrite) {
 }
 
 TEST_F(ApplPreferencesTest, FileRoundTripWritesOnlyChanges) {
+  UmaskScope mask(022);
   store.Restore();
   EXPECT_EQ(store.GetData(), "");
   EXPECT_EQ(store.Save(), 0) << "nothing changed: nothing written";
@@ -126,7 +128,7 @@ TEST_F(ApplPreferencesTest, FileRoundTripWritesOnlyChanges) {
   EXPECT_EQ(Entries(), 1);
   struct stat st {};
   ASSERT_EQ(::stat(File().Path().c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.st_mode & 0777, 0644u) << "a new file's default mode";
   if (!File().MacType().empty()) {
     EXPECT_EQ(File().MacType(), "PREF");
     EXPECT_EQ(File().MacCreator(), "Skrv");
@@ -211,46 +213,6 @@ TEST_F(ApplPreferencesTest, AFailingWriteKeepsTheOldFile) {
   EXPECT_EQ(Entries(), 1) << "no shadow is left behind";
 }
 
-namespace {
-// Makes a folder refuse new files: immutable where the file system and the
-// privileges allow it (this binds the superuser too), else read-only by mode.
-class LockedFolder {
- public:
-  explicit LockedFolder(const std::filesystem::path& path) : path_(path) {
-    if (SetImmutable(true)) {
-      immutable_ = true;
-      locked_ = true;
-    } else if (::geteuid() != 0) {
-      std::filesystem::permissions(path_,
-                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-      locked_ = true;
-    }
-  }
-  ~LockedFolder() {
-    if (immutable_) SetImmutable(false);
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
-  }
-  bool Locked() const { return locked_; }
-
- private:
-  bool SetImmutable(bool on) {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-  }
-  std::filesystem::path path_;
-  bool immutable_ = false;
-  bool locked_ = false;
-};
-}  // namespace
-
 TEST_F(ApplPreferencesTest, AnUnwritableFolderKeepsTheOldFile) {
   ASSERT_TRUE(File().WriteAll("00old"));
   store.Restore();
@@ -320,6 +282,87 @@ TEST_F(ApplPreferencesTest, ASaveWithNoPreferencesFolderReportsTheLoss) {
   store.SetData("changed");
   EXPECT_EQ(store.Save(), -4) << "unsaved changes must not be reported as saved";
   EXPECT_EQ(Read(blocker), "x");
+  EXPECT_TRUE(store.SaveTarget().IsNone()) << "no file was being replaced";
+}
+
+TEST_F(ApplPreferencesTest, TheSaveNamesTheFileItReplacedOrTriedTo) {
+  struct Case {
+    const char* what;
+    bool clash;   // a folder holds the file's own name
+    bool linked;  // the name is a link to dotfiles/real
+    bool locked;  // the folder that would receive the file refuses new files
+    const char* target;
+    int status;
+  } cases[] = {
+      {"Plain", false, false, false, "prefs/Skerrivanの設定", 2},
+      {"ClashName", true, false, false, "prefs/Skerrivanの設定_1", 2},
+      {"Linked", false, true, false, "dotfiles/real", 2},
+      {"ClashNameLocked", true, false, true, "prefs/Skerrivanの設定_1", -4},
+      {"LinkedLocked", false, true, true, "dotfiles/real", -4},
+  };
+  for (const auto& c : cases) {
+    TempFolder root;
+    const std::filesystem::path prefs = root.Path() / "prefs", dotfiles = root.Path() / "dotfiles";
+    std::filesystem::create_directories(prefs / (c.clash ? kName : "unused"));
+    std::filesystem::create_directory(dotfiles);
+    if (c.linked) {
+      ASSERT_EQ(::symlink("../dotfiles/real", (prefs / kName).c_str()), 0);
+    }
+    platform::SetPreferencesFolder(prefs);
+    Store s;
+    s.SetData("new");
+    int status = 0;
+    {
+      std::optional<LockedFolder> lock;
+      if (c.locked) {
+        lock.emplace(c.linked ? dotfiles : prefs);
+        if (!lock->Locked()) GTEST_SKIP() << "no way to lock a folder here";
+      }
+      status = s.Save();
+    }
+    EXPECT_EQ(status, c.status) << c.what;
+    EXPECT_EQ(s.SaveTarget().Path(), std::filesystem::canonical(root.Path()) / c.target) << c.what;
+  }
+}
+
+TEST_F(ApplPreferencesTest, AReplacedFileKeepsItsModeAndANewFileGetsTheDefault) {
+  struct Case {
+    const char* what;
+    int oldMode;  // -1: no file yet
+    bool linked;  // the file is dotfiles/real, reached through a link
+    mode_t mask;
+    unsigned expected;
+  } cases[] = {
+      {"Shared0644", 0644, false, 077, 0644},    {"Private0600", 0600, false, 022, 0600},
+      {"Group0640", 0640, false, 002, 0640},     {"Linked0644", 0644, true, 077, 0644},
+      {"NewUnderMask022", -1, false, 022, 0644}, {"NewUnderMask077", -1, false, 077, 0600},
+      {"NewUnderMask027", -1, false, 027, 0640}, {"NewBehindADanglingLink", -1, true, 002, 0664},
+  };
+  for (const auto& c : cases) {
+    TempFolder root;
+    const std::filesystem::path prefs = root.Path() / "prefs", dotfiles = root.Path() / "dotfiles";
+    std::filesystem::create_directory(prefs);
+    std::filesystem::create_directory(dotfiles);
+    const FolderItem file = c.linked ? FolderItem(dotfiles / "real") : FolderItem(prefs / kName);
+    if (c.linked) {
+      ASSERT_EQ(::symlink("../dotfiles/real", (prefs / kName).c_str()), 0);
+    }
+    if (c.oldMode >= 0) {
+      ASSERT_TRUE(file.WriteAll("00old"));
+      ASSERT_EQ(::chmod(file.Path().c_str(), static_cast<mode_t>(c.oldMode)), 0);
+    }
+    platform::SetPreferencesFolder(prefs);
+    UmaskScope mask(c.mask);
+    Store s;
+    s.Restore();
+    s.SetData("new");
+    ASSERT_EQ(s.Save(), 2) << c.what;
+    struct stat st {};
+    ASSERT_EQ(::stat(file.Path().c_str(), &st), 0) << c.what;
+    EXPECT_EQ(st.st_mode & 07777, c.expected) << c.what;
+    EXPECT_EQ(Read(file), "00new") << c.what;
+    EXPECT_EQ(FolderItem(prefs / kName).IsLink(), c.linked) << c.what;
+  }
 }
 
 namespace {

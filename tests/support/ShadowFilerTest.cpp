@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "common/ProcessScopes.h"
 #include "common/TempFolder.h"
 #include "support/ShadowFiler.h"
 
@@ -163,6 +165,40 @@ TEST_F(ShadowFilerTest, AFailedCommitKeepsTheTargetAndRemovesTheShadow) {
   EXPECT_EQ(CountEntries(tmp.Path()), 1);
 }
 
+TEST_F(ShadowFilerTest, TheNewContentTakesTheModeOfTheFileItReplaces) {
+  struct Case {
+    const char* what;
+    int oldMode;    // -1: no target yet
+    bool exchange;  // false: the exchange fails and the rename follows
+    mode_t mask;
+    unsigned expected;
+  } cases[] = {
+      {"exchanged over 0644", 0644, true, 077, 0644},   {"exchanged over 0600", 0600, true, 022, 0600},
+      {"renamed over 0644", 0644, false, 077, 0644},    {"renamed over 0600", 0600, false, 022, 0600},
+      {"new file under mask 022", -1, true, 022, 0644}, {"new file under mask 027", -1, true, 027, 0640},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const FolderItem target = FolderItem(folder.Path()).Child("Skerrivanの設定");
+    if (c.oldMode >= 0) {
+      ASSERT_TRUE(target.WriteAll("00old"));
+      ASSERT_EQ(::chmod(target.Path().c_str(), static_cast<mode_t>(c.oldMode)), 0);
+    }
+    UmaskScope mask(c.mask);
+    std::unique_ptr<ShadowFiler> filer =
+        c.exchange ? std::make_unique<ShadowFiler>(target) : std::make_unique<NoExchangeFiler>(target);
+    WriteShadow(*filer, "00new");
+    EXPECT_EQ(filer->RefShadowFile().Permissions(), 0600) << c.what << ": private while it is written";
+    filer->CleanUp();
+    EXPECT_EQ(filer->RefStatus(), 2) << c.what;
+    EXPECT_EQ(Read(target), "00new") << c.what;
+    struct stat st {};
+    ASSERT_EQ(::stat(target.Path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.expected) << c.what;
+    EXPECT_EQ(filer->Target().Path(), target.Path()) << c.what << ": still named after the commit";
+  }
+}
+
 namespace {
 
 // A target reached through symbolic links: where the shadow is made and which
@@ -209,6 +245,8 @@ TEST_P(ShadowFilerLinkTest, TheFileBehindTheLinkIsReplacedAndTheLinkStays) {
       std::filesystem::equivalent(filer->RefShadowFile().Parent().Path(), tmp.Path() / c.shadowFolder))
       << filer->RefShadowFile().Path();
   EXPECT_EQ(filer->RefShadowFile().Name(), c.shadowName);
+  EXPECT_TRUE(std::filesystem::equivalent(filer->Target().Parent().Path(), tmp.Path() / c.shadowFolder));
+  EXPECT_EQ(filer->Target().Name(), std::filesystem::path(c.holder).filename().string());
   ASSERT_TRUE(filer->RefShadowFile().CreateExclusive("00new"));
   filer->MarkShadowComplete();
   filer->CleanUp();
