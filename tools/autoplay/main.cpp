@@ -2,7 +2,7 @@
 // selector to the end of the game, and prints one JSON line per stage and a
 // last line for the area.
 //
-//   autoplay [--area N] [--difficulty N] [--seed N] [--shield]
+//   autoplay [--area 0..5] [--difficulty 0..2] [--seed 0..18446744073709551615] [--shield]
 //
 // --area 0 is the test area ("!"), 1..5 the game's areas (default 1); an area
 // that a first run's selector does not offer yet is opened first, as a
@@ -10,56 +10,84 @@
 // normal game). --seed seeds the game's random numbers (default 1): the same
 // seed gives the same output. --shield plays with the test-only shield: the
 // fighter cannot be hurt, the stage lines report the damage it kept off.
+// Any other argument, a missing value, or a value that is not a plain decimal
+// number within its range prints the usage and exits 2; output that cannot
+// be written exits 1.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
+#include <string_view>
 
 #include "autoplay/AreaRun.h"
 #include "stages/Stages.h"
 
 namespace {
+constexpr int kHighestArea = 5;  // the selector never offers a higher one
+
 int Usage() {
-  std::fprintf(stderr, "usage: autoplay [--area 0..9] [--difficulty 0..2] [--seed N] [--shield]\n");
+  std::fprintf(stderr,
+               "usage: autoplay [--area 0..5] [--difficulty 0..2] [--seed 0..18446744073709551615] "
+               "[--shield]\n");
   return 2;
 }
 
-bool ReadNumber(const char* text, long long low, long long high, long long& out) {
-  char* end = nullptr;
-  const long long v = std::strtoll(text, &end, 10);
-  if (end == text || *end != '\0' || v < low || v > high) return false;
+int WriteFailed(int error) {
+  std::fprintf(stderr, "autoplay: cannot write the output: %s\n", std::strerror(error));
+  return 1;
+}
+
+// A plain decimal number (digits only: no sign, space or anything after it)
+// from 0 to `high`.
+bool ReadNumber(std::string_view text, std::uint64_t high, std::uint64_t& out) {
+  std::uint64_t v = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (error != std::errc() || end != text.data() + text.size() || v > high) return false;
   out = v;
   return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  long long area = 1, difficulty = 2, seed = 1;
+  std::uint64_t area = 1, difficulty = 2, seed = 1;
   bool shield = false;
   for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+    const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--shield") {
       shield = true;
     } else if (arg == "--area" && hasValue) {
-      if (!ReadNumber(argv[++i], 0, 9, area)) return Usage();
+      if (!ReadNumber(argv[++i], kHighestArea, area)) return Usage();
     } else if (arg == "--difficulty" && hasValue) {
-      if (!ReadNumber(argv[++i], 0, 2, difficulty)) return Usage();
+      if (!ReadNumber(argv[++i], 2, difficulty)) return Usage();
     } else if (arg == "--seed" && hasValue) {
-      if (!ReadNumber(argv[++i], 0, 0x7FFFFFFFFFFFFFFFLL, seed)) return Usage();
+      if (!ReadNumber(argv[++i], UINT64_MAX, seed)) return Usage();
     } else {
       return Usage();
     }
   }
+  // A closed stdout is refused before anything opens a file, which would
+  // otherwise take its descriptor and receive the output.
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return WriteFailed(errno);
 
+  // Headless: the offscreen platform and no desktop theme (a GTK one opens
+  // the display), whatever the environment names; the arguments are ours,
+  // Qt sees none of them.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  qunsetenv("QT_QPA_PLATFORMTHEME");
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
   RegisterGameScenarios();
-  AreaRun run(static_cast<std::uint64_t>(seed), shield);
+  AreaRun run(seed, shield);
   run.OpenAreas(static_cast<int>(area));
   const AreaResult result = run.Play(static_cast<int>(area), static_cast<int>(difficulty));
   for (const StageResult& stage : result.stages) std::printf("%s\n", StageJson(stage).c_str());
   std::printf("%s\n", AreaJson(result).c_str());
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return WriteFailed(errno);
   return result.started ? 0 : 1;
 }
