@@ -1,8 +1,9 @@
 #include "app/Menu.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QWindow>
 #include <algorithm>
 
@@ -10,7 +11,30 @@ namespace {
 
 QPointer<Menu> theInstance;
 
+// The bar's look with its keyboard navigation switched off. Otherwise Alt
+// pressed and released alone, or Escape closing one of its menus, hands the
+// keyboard to the bar: the arrows then walk its titles, Down opens a menu
+// again, and the game hears none of them, though the arrows, Shift and Escape
+// are the fighter's keys. The menus open with the pointer and their items'
+// Ctrl shortcuts.
+class NoKeyboardNavigation : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 bool IsTitleOrSeparator(const QAction* a) { return a->isSeparator() || a->menu() != nullptr; }
+
+bool IsMenuOf(const QObject* bar, const QWidget* popup) {
+  if (!qobject_cast<const QMenu*>(popup)) return false;
+  for (const QObject* o = popup->parent(); o; o = o->parent())
+    if (o == bar) return true;
+  return false;
+}
 
 void CollectItems(const QWidget* menu, std::vector<QAction*>& out) {
   for (QAction* a : menu->actions()) {
@@ -50,6 +74,9 @@ Menu::Menu() {
   Untitled2();
   Untitled3();
   Untitled4();
+  auto* style = new NoKeyboardNavigation(QApplication::style()->name());
+  style->setParent(this);
+  setStyle(style);
   // Which window is in front decides some items (the help window's close),
   // and their shortcuts act only while the items are enabled.
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -203,6 +230,13 @@ bool Menu::Choose(QAction* item) {
   // The state may have moved since the menus were last looked at.
   EnableMenuItems();
   if (!item->isEnabled()) return false;
+  // A command run by its shortcut while one of the bar's menus is open closes
+  // the menu, as choosing the item does: the keys go back to the game.
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    if (!IsMenuOf(this, popup)) break;
+    popup->close();
+    if (QApplication::activePopupWidget() == popup) break;
+  }
   const std::string name = item->objectName().toStdString();
   const int index = item->property("itemIndex").isValid() ? item->property("itemIndex").toInt() : -1;
   for (Scope scope : {Scope::Window, Scope::Application}) {

@@ -146,7 +146,7 @@ TEST_F(MenuBar, ChosenItemGoesToTheWindowBeforeTheApplication) {
     calls.push_back("window " + std::to_string(i));
     return false;  // not handled: the application gets it
   });
-  bar->AddEnablingHook(Menu::Scope::Application, [bar] { GameMenuSoundVol(4)->setEnabled(true); });
+  bar->AddEnablingHook(Menu::Scope::Application, [] { GameMenuSoundVol(4)->setEnabled(true); });
   EXPECT_TRUE(bar->Choose(GameMenuSoundVol(4)));
   EXPECT_EQ(calls, (std::vector<std::string>{"window 4", "app 4"}));
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test of the game binary on a virtual X server: start with an
 # empty config folder, wait for the title, reach the selector with a real key
-# press, start Area-1, quit with Ctrl+Q, and check the preference file; then
+# press after Alt alone, close a menu opened with the pointer in two ways and
+# see the next arrows reach the game each time, start Area-1, quit with
+# Ctrl+Q, and check the preference file; then
 # end three more runs by signal and one by taking the X server away.
 #
 # Every phase is told by what the window shows, compared with the pictures the
@@ -198,6 +200,19 @@ focus_window() {
   xdotool windowfocus "$window" 2>/dev/null
   wait_for "$deadline" focused || fail "the window never took the keyboard focus"
 }
+# A menu is open when the program shows a window other than the game window
+# (each open menu is a window of its own).
+no_menu_open() {
+  still_running "its menus"
+  [ -z "$(xdotool search --onlyvisible --class '^skerrivan$' 2>/dev/null | grep -vx "$window")" ]
+}
+menu_open() { ! no_menu_open; }
+# Opens the File menu with the pointer: a click on its title, at the bar's
+# left end above the field.
+open_file_menu() {
+  xdotool mousemove --window "$window" 20 11 click 1
+  wait_for "$deadline" menu_open || fail "a click on the bar's first title opened no menu"
+}
 
 launch_fresh
 wait_for "$deadline" find_window || fail "no window titled Skerrivan"
@@ -210,13 +225,38 @@ title_shown() { look title && [ "$band" = title ] && [ "$guide" = title ]; }
 wait_for "$deadline" title_shown || fail "the title never came"
 echo "title shown"
 
-# The title takes keys from the step that shows its band.
+# The title takes keys from the step that shows its band. Alt pressed and
+# released alone first: the keyboard stays with the game, not the menu bar.
 focus_window
+xdotool key alt
 xdotool key Right
 selector_shown() { look selector && [ "$band" = title ] && [ "$guide" = selector ]; }
-wait_for "$deadline" selector_shown || fail "the right arrow did not bring the selector page on the title band"
+wait_for "$deadline" selector_shown || fail "after Alt alone the right arrow did not bring the selector page"
 selector_shot="$shot"
+no_menu_open || fail "a menu is open on the selector page"
 echo "selector page"
+
+# A menu opened with the pointer and closed again, by Escape and by a click on
+# the field, leaves the next arrow with the game: the left arrow brings the
+# story page (the title's guide again) and no menu opens; the right arrow then
+# brings the selector back.
+story_shown() { look story && [ "$band" = title ] && [ "$guide" = title ]; }
+for way in Escape click; do
+  open_file_menu
+  if [ "$way" = Escape ]; then
+    xdotool key Escape
+  else
+    xdotool mousemove --window "$window" 200 200 click 1
+  fi
+  wait_for "$deadline" no_menu_open || fail "the menu closed by $way stayed open"
+  xdotool key Left
+  wait_for "$deadline" story_shown || fail "after the menu closed by $way the left arrow did not reach the game"
+  no_menu_open || fail "the left arrow after the menu closed by $way opened a menu"
+  xdotool key Right
+  wait_for "$deadline" selector_shown || fail "the right arrow did not bring the selector back after $way"
+  no_menu_open || fail "the right arrow after the menu closed by $way opened a menu"
+  echo "menu closed by $way: the arrows reached the game"
+done
 
 xdotool key Return
 game_started() { look game && [ "$band" = game ]; }

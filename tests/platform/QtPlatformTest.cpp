@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <string>
 
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
@@ -127,4 +128,20 @@ TEST(CanvasWidget, OpensOncePaintsThroughItsControlAndDetachesOnDestruction) {
   EXPECT_EQ(control.Host(), nullptr);
   control.Refresh();  // no host: nothing, no crash
   EXPECT_EQ(control.MouseX(), 0);
+}
+
+TEST(QtPlatform, NoDisplayLineNamesThePlatformAndBothDisplayVariables) {
+  struct Case {
+    std::string platform;
+    const char* display;
+    const char* wayland;
+    std::string line;
+  } cases[] = {
+      {"", nullptr, nullptr, "Skerrivan: no display found (DISPLAY not set, WAYLAND_DISPLAY not set)"},
+      {"", ":97", nullptr, "Skerrivan: no display found (DISPLAY \":97\", WAYLAND_DISPLAY not set)"},
+      {"", "", "wayland-0", "Skerrivan: no display found (DISPLAY \"\", WAYLAND_DISPLAY \"wayland-0\")"},
+      {"xcb", ":1", nullptr,
+       "Skerrivan: no display found for the platform \"xcb\" (DISPLAY \":1\", WAYLAND_DISPLAY not set)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::NoDisplayMessage(c.platform, c.display, c.wayland), c.line);
 }

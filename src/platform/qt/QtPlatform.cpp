@@ -8,13 +8,18 @@
 #include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QMessageLogger>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -253,7 +258,94 @@ class QtSoundBackend : public SoundBackend {
   QObject* owner_;
 };
 
+// What the display check holds while the QApplication starts.
+struct HeldMessage {
+  QtMsgType type;
+  std::string file, function, category;
+  int line;
+  QString text;
+};
+bool displayCheckActive = false;
+std::string noDisplayLine;
+std::vector<HeldMessage> heldMessages;
+std::mutex heldMessagesMutex;  // the X connection's reader thread may report too
+QtMessageHandler handlerBeforeCheck = nullptr;
+
+void ReleaseHeldMessages() {
+  if (!displayCheckActive) return;
+  displayCheckActive = false;
+  qInstallMessageHandler(handlerBeforeCheck);
+  std::vector<HeldMessage> held;
+  {
+    const std::lock_guard<std::mutex> lock(heldMessagesMutex);
+    held.swap(heldMessages);
+  }
+  for (const HeldMessage& m : held) {
+    QMessageLogger logger(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str());
+    switch (m.type) {
+      case QtDebugMsg:
+        logger.debug().noquote() << m.text;
+        break;
+      case QtInfoMsg:
+        logger.info().noquote() << m.text;
+        break;
+      case QtCriticalMsg:
+        logger.critical().noquote() << m.text;
+        break;
+      default:
+        logger.warning().noquote() << m.text;
+        break;
+    }
+  }
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    // No platform could be started: Qt would abort next.
+    if (text.contains(QLatin1String("platform plugin"))) {
+      std::fprintf(stderr, "%s\n", noDisplayLine.c_str());
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
+    // Any other fatal error of the start is Qt's to report, after what led to it.
+    ReleaseHeldMessages();
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return;
+  }
+  const std::lock_guard<std::mutex> lock(heldMessagesMutex);
+  heldMessages.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
+                          context.category ? context.category : "default", context.line, text});
+}
+
 }  // namespace
+
+std::string NoDisplayMessage(const std::string& platform, const char* display, const char* waylandDisplay) {
+  const auto variable = [](const char* name, const char* value) {
+    return std::string(name) + (value ? " \"" + std::string(value) + "\"" : " not set");
+  };
+  std::string line = "Skerrivan: no display found";
+  if (!platform.empty()) line += " for the platform \"" + platform + "\"";
+  return line + " (" + variable("DISPLAY", display) + ", " + variable("WAYLAND_DISPLAY", waylandDisplay) +
+         ")";
+}
+
+DisplayStartCheck::DisplayStartCheck(int argc, char** argv) {
+  std::string platform;
+  if (const char* env = std::getenv("QT_QPA_PLATFORM")) platform = env;
+  for (int i = 1; i < argc; ++i) {
+    // Qt takes "-platform name" and "--platform name"; the last one counts.
+    if ((std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) && i + 1 < argc)
+      platform = argv[++i];
+  }
+  noDisplayLine = NoDisplayMessage(platform, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+  heldMessages.clear();
+  displayCheckActive = true;
+  handlerBeforeCheck = qInstallMessageHandler(HoldStartMessage);
+}
+
+DisplayStartCheck::~DisplayStartCheck() { Passed(); }
+
+void DisplayStartCheck::Passed() { ReleaseHeldMessages(); }
 
 int VirtualKeyCode(const QKeyEvent& event) {
   if (QGuiApplication::platformName() == QLatin1String("xcb") && event.nativeScanCode() != 0) {

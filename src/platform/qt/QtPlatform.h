@@ -21,6 +21,27 @@ namespace platform {
 // Call once, after the QApplication exists.
 void InstallQtPlatform(QApplication& app);
 
+// Watches the window system's start inside the QApplication constructor.
+// When no display can be reached (no DISPLAY and no WAYLAND_DISPLAY, or no
+// server behind them), one line on stderr says so and names what was tried,
+// and the process exits with status 1 instead of Qt's abort. Qt's own
+// messages of the start are held back meanwhile; once the start succeeded,
+// Passed lets them through. Make it just before the QApplication.
+class DisplayStartCheck {
+ public:
+  DisplayStartCheck(int argc, char** argv);
+  ~DisplayStartCheck();
+  DisplayStartCheck(const DisplayStartCheck&) = delete;
+  DisplayStartCheck& operator=(const DisplayStartCheck&) = delete;
+  // The application has its display: Qt's messages flow as before.
+  void Passed();
+};
+
+// The line DisplayStartCheck prints: the platform asked for by -platform or
+// QT_QPA_PLATFORM (empty for the default) and the two display variables
+// (null when unset).
+std::string NoDisplayMessage(const std::string& platform, const char* display, const char* waylandDisplay);
+
 // The original platform's virtual key code (0..127) of a key event, from the
 // native X11 scan code where there is one and from Qt::Key otherwise; -1 for a
 // key without a code.
