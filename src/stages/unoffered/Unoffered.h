@@ -1,10 +1,8 @@
 #pragma once
-// The opening stage of each scenario but the test scenario's: the area sign
-// flies in with the area number and a chance of one more repair.
+// The stages of the scenarios no selector offers, 6 to 9: each only its
+// opening, the area sign with its number.
 #include "stages/StageScript.h"
 
-SKR_STAGE_SCRIPT(GameStg1000)
-SKR_STAGE_SCRIPT(GameStg2000)
 SKR_STAGE_SCRIPT(GameStg6000)
 SKR_STAGE_SCRIPT(GameStg7000)
 SKR_STAGE_SCRIPT(GameStg8000)
