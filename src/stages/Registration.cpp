@@ -54,7 +54,8 @@ constexpr NamedMaker<GameStg> kStageMakers[] = {
     SKR_STAGE_ROW(GameStg6000), SKR_STAGE_ROW(GameStg7000), SKR_STAGE_ROW(GameStg8000), SKR_STAGE_ROW(GameStg9000),
 };
 // clang-format on
-static_assert(std::size(kStageMakers) == 6 + 8 + 16 + 16 + 16 + 6 + 4, "the test scenario, Area-1 to Area-5, 6 to 9");
+static_assert(std::size(kStageMakers) == 6 + 8 + 16 + 16 + 16 + 6 + 4,
+              "the test scenario, Area-1 to Area-5, 6 to 9");
 
 #undef SKR_STAGE_ROW
 

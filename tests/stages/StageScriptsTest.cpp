@@ -1,181 +1,68 @@
-// The stage scripts of Area-3, Area-4 and Area-5, each built on a headless
-// field as its scenario builds it: its tables against the figures its design
-// gives at a glance, the limits of the field's enemy table, and the lists.
+// What single stage scripts do beyond their summary row: events due on one
+// step, the openings' area signs, the totals of Area-3, and the same tables
+// built again after a clear.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
-#include <ostream>
 #include <string>
-#include <string_view>
+#include <typeinfo>
 #include <utility>
+#include <variant>
 #include <vector>
 
-#include "engine/GameField.h"
+#include "engine/GameCodes.h"
 #include "engine/GameStg.h"
-#include "engine/Replay.h"
-#include "stages/Scenarios.h"
+#include "engine/TypeName.h"
 #include "stages/StageTestKit.h"
-#include "stages/Stages.h"
 
 namespace {
 
-// One stage as its design sums it up.
-struct Glance {
-  const char* stage;
-  int objects;
-  int events;
-  int gifts;      // objects given a gift
-  int keys;       // of them, objects carrying the area key (gift 9)
-  int firstStep;  // start steps of the first and the last event of the list
-  int lastStep;
-  int tableUse;  // entries of the field's enemy table: objects and their launchers' enemies
-  std::vector<std::pair<int, int>> options;  // object -> integer option
-  std::vector<int> bossEvents;
-};
+using stagetest::BuiltStage;
 
-// clang-format off
-const std::vector<Glance> kGlances = {
-    // stage        objects  events  gifts  keys  first  last  use  options                   boss events
-    {"GameStg3000",       1,      1,     1,    0,    60,   60,   1, {{0, 3}},                 {}},
-    {"GameStg3001",      10,     25,     5,    0,    30, 1700,  10, {},                       {}},
-    {"GameStg3002",      17,     33,     0,    0,    30,  710,  17, {},                       {}},
-    {"GameStg3003",      13,     26,     4,    0,    30, 1502,  17, {},                       {}},
-    {"GameStg3004",      16,     24,     9,    0,    30, 1600,  16, {},                       {}},
-    {"GameStg3005",      19,     21,     3,    0,    30, 1830,  19, {},                       {3, 4, 20}},
-    {"GameStg3006",      17,     23,     0,    0,    10,  850,  20, {},                       {}},
-    {"GameStg3007",       6,      6,     3,    0,    30,  431,   6, {{3, 1}, {4, 1}, {5, 1}}, {}},
-    {"GameStg3008",      11,     21,     0,    0,   100, 1032,  11, {},                       {}},
-    {"GameStg3009",      15,     16,     1,    1,    30, 1140,  19, {},                       {}},
-    {"GameStg3010",       9,     16,     2,    0,    30,  302,   9, {},                       {}},
-    {"GameStg3011",      15,     18,     3,    0,    30, 1050,  15, {},                       {}},
-    {"GameStg3012",      25,     32,     8,    0,    30, 1563,  31, {},                       {}},
-    {"GameStg3013",       2,      6,     2,    0,    30,  530,   2, {{0, 4}, {1, 4}},         {}},
-    {"GameStg3014",       4,      6,     4,    0,    30, 1604,  14, {},                       {}},
-    {"GameStg3015",      19,     26,     3,    0,    30, 5000,  27, {{9, 1}},                 {}},
-    {"GameStg4000",       1,      1,     1,    0,    60,   60,   1, {{0, 4}},                 {}},
-    {"GameStg4001",      18,     25,     2,    0,    30, 1164,  18, {},                       {}},
-    {"GameStg4002",      10,     17,     2,    0,    30,  551,  10, {},                       {}},
-    {"GameStg4003",       7,     21,     5,    0,    30,  684,   7, {},                       {}},
-    {"GameStg4004",       8,     12,     7,    0,    30,  311,   8, {},                       {}},
-    {"GameStg4005",      17,     22,     5,    0,    30, 1311,  25, {},                       {}},
-    {"GameStg4006",       8,     14,     4,    0,    30, 1250,  12, {},                       {}},
-    {"GameStg4007",       9,     45,     0,    0,    30,  838,   9, {},                       {}},
-    {"GameStg4008",      10,     10,     4,    0,    30, 1404,  20, {},                       {}},
-    {"GameStg4009",      10,     18,    10,    0,    30, 1200,  16, {},                       {}},
-    {"GameStg4010",      15,     23,     1,    1,    16,  484,  15, {},                       {}},
-    {"GameStg4011",      13,     16,    12,    0,    30, 1200,  25, {},                       {}},
-    {"GameStg4012",       6,      8,     6,    0,    30, 1160,  24, {},                       {}},
-    {"GameStg4013",       6,      6,     6,    0,    30,  538,   6, {},                       {}},
-    {"GameStg4014",      10,     20,    10,    0,    30, 1204,  21, {},                       {}},
-    {"GameStg4015",      15,     15,    12,    0,    30,  602,  19, {{10, 1}},                {}},
-    {"GameStg5000",       1,      1,     1,    0,    60,   60,   1, {{0, 5}},                 {}},
-    {"GameStg5001",       6,     30,     6,    0,    30,  880,   6, {},                       {}},
-    {"GameStg5002",       5,     10,     5,    0,    30,  624,   5, {},                       {}},
-    {"GameStg5003",       2,      4,     2,    0,    30,  946,  10, {},                       {}},
-    {"GameStg5004",       2,     10,     2,    0,    30,  930,   8, {},                       {}},
-    {"GameStg5005",      11,     11,    10,    0,    30,  400,  18, {},                       {10}}
-};
-// clang-format on
-
-void PrintTo(const Glance& g, std::ostream* os) { *os << g.stage; }
-
-// "GameStg" and four digits: the area, then the index in its list in three.
-std::string StageClassName(int area, int index) {
+// "GameStg" and four digits: the scenario, then the index in its list in three.
+std::string StageClassName(int scenario, int index) {
   std::string digits = std::to_string(index);
-  return "GameStg" + std::to_string(area) + std::string(3 - digits.size(), '0') + digits;
+  return "GameStg" + std::to_string(scenario) + std::string(3 - digits.size(), '0') + digits;
 }
 
-using BuiltStage = stagetest::BuiltStageOf<&StageMakersLate>;
-
-class LateStageTables : public ::testing::TestWithParam<Glance> {};
-
-TEST_P(LateStageTables, MatchTheirDesignAtAGlance) {
-  const Glance& g = GetParam();
-  BuiltStage built(g.stage);
-  ASSERT_TRUE(built.Made()) << g.stage << " is not among the late stage makers";
-  EXPECT_EQ(built->StageName(), g.stage);
-  EXPECT_EQ(built.Objects(), g.objects);
-  ASSERT_EQ(built.Events(), g.events);
-
-  int gifts = 0, keys = 0;
-  std::vector<std::pair<int, int>> options;
-  for (int i = 0; i < built.Objects(); ++i) {
-    const GameObjEnemy* enemy = built->ObjAt(i);
-    ASSERT_NE(enemy, nullptr) << "object " << i;
-    if (enemy->GiftRate() > 0) ++gifts;
-    if (enemy->GiftRate() > 0 && enemy->GiftType() == 9) ++keys;
-    if (const int* value = std::get_if<int>(&enemy->Option())) options.emplace_back(i, *value);
-    EXPECT_FALSE(std::holds_alternative<std::string>(enemy->Option()))
-        << "object " << i << " has a text option";
-  }
-  EXPECT_EQ(gifts, g.gifts);
-  EXPECT_EQ(keys, g.keys);
-  EXPECT_EQ(options, g.options);
-
-  EXPECT_EQ(built->EventAt(0)->StartTime(), g.firstStep);
-  EXPECT_EQ(built->EventAt(built.Events() - 1)->StartTime(), g.lastStep);
-  EXPECT_EQ(built.BossEvents(), g.bossEvents);
-
-  EXPECT_EQ(built.Entries(), g.tableUse) << "objects and their launchers' enemies, recursively";
-  EXPECT_EQ(built.Field().RefObjEnemyBound() + 1, g.tableUse) << "entries the field's table took";
-}
-
-TEST_P(LateStageTables, StayWithinTheFieldsLimits) {
-  BuiltStage built(GetParam().stage);
+// Kept as written: GameStg2002 gives two pairs of events one start step each
+// and its last six out of step order; list order is what plays.
+TEST(StageScripts, GameStg2002KeepsItsEventsInListOrder) {
+  BuiltStage built("GameStg2002");
   ASSERT_TRUE(built.Made());
-  EXPECT_LE(built.Objects(), 25);
-  EXPECT_LE(built.Entries(), GameField::kEnemyUpper + 1);
+  ASSERT_EQ(built.Events(), 32);
+  EXPECT_EQ(built->EventAt(5)->StartTime(), 35);
+  EXPECT_EQ(built->EventAt(6)->StartTime(), 35);
+  EXPECT_EQ(built->EventAt(21)->StartTime(), 235);
+  EXPECT_EQ(built->EventAt(22)->StartTime(), 235);
+  const int steps[] = {301, 300, 303, 302, 305, 304};
+  const int objects[] = {13, 10, 14, 11, 15, 12};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(built->EventAt(26 + k)->StartTime(), steps[k]) << "event " << 26 + k;
+    EXPECT_EQ(built.ObjectOf(26 + k), objects[k]) << "event " << 26 + k;
+  }
 }
 
-TEST_P(LateStageTables, EveryEventNamesAStoredObjectAndStartStepsRise) {
-  BuiltStage built(GetParam().stage);
+// The two missiles of GameStg2002 due at step 35 leave on successive steps,
+// in list order.
+TEST(StageScripts, GameStg2002StartsTwoEventsDueOnOneStepOnSuccessiveSteps) {
+  BuiltStage built("GameStg2002");
   ASSERT_TRUE(built.Made());
-  int previous = -1;
-  for (int k = 0; k < built.Events(); ++k) {
-    const GameEvent* event = built->EventAt(k);
-    ASSERT_NE(event, nullptr) << "event " << k;
-    EXPECT_GE(built.ObjectOf(k), 0) << "event " << k << " names no object of the stage";
-    // Kept: the one pair of events due on one step, GameStg4002's 3 and 4.
-    const bool sharedStep = built->StageName() == "GameStg4002" && k == 4;
-    if (sharedStep) {
-      EXPECT_EQ(event->StartTime(), previous) << "event " << k;
-    } else {
-      EXPECT_GT(event->StartTime(), previous) << "event " << k;
-    }
-    previous = event->StartTime();
+  const GameEvent* fifth = built->EventAt(5);
+  const GameEvent* sixth = built->EventAt(6);
+  int fifthAt = -1, sixthAt = -1;
+  for (int call = 0; call < 100 && sixthAt < 0; ++call) {
+    const int count = built->StepCount();
+    built->GameStep();
+    if (fifthAt < 0 && fifth->Started()) fifthAt = count;
+    if (sixthAt < 0 && sixth->Started()) sixthAt = count;
   }
-}
-
-INSTANTIATE_TEST_SUITE_P(AllLateStages, LateStageTables, ::testing::ValuesIn(kGlances),
-                         [](const ::testing::TestParamInfo<Glance>& info) {
-                           return std::string(info.param.stage);
-                         });
-
-TEST(LateStages, AreTheMakersOfAreaThreeToFiveInScenarioOrder) {
-  const auto makers = StageMakersLate();
-  ASSERT_EQ(makers.size(), kGlances.size());
-  for (size_t i = 0; i < makers.size(); ++i) EXPECT_STREQ(makers[i].name, kGlances[i].stage);
-}
-
-TEST(LateStages, AreaThreeAfterItsOpeningHoldsItsTotals) {
-  int objects = 0, events = 0, gifts = 0;
-  for (int k = 1; k <= 15; ++k) {
-    const std::string name = StageClassName(3, k);
-    BuiltStage built(name);
-    ASSERT_TRUE(built.Made()) << name;
-    objects += built.Objects();
-    events += built.Events();
-    for (int i = 0; i < built.Objects(); ++i) gifts += built->ObjAt(i)->GiftRate() > 0 ? 1 : 0;
-  }
-  EXPECT_EQ(objects, 198);
-  EXPECT_EQ(events, 299);
-  EXPECT_EQ(gifts, 47);
+  EXPECT_EQ(fifthAt, 35);
+  EXPECT_EQ(sixthAt, 36);
 }
 
 // Events 3 and 4 of GameStg4002 are both due at step 200: they keep their
 // list order, runner 3 starting at 200 and runner 4 on the next step.
-TEST(LateStages, TwoEventsDueOnOneStepStartInListOrderOnSuccessiveSteps) {
+TEST(StageScripts, GameStg4002StartsTwoEventsDueOnOneStepOnSuccessiveSteps) {
   BuiltStage built("GameStg4002");
   ASSERT_TRUE(built.Made());
   const GameEvent* third = built->EventAt(3);
@@ -200,42 +87,66 @@ TEST(LateStages, TwoEventsDueOnOneStepStartInListOrderOnSuccessiveSteps) {
   EXPECT_EQ(fourthAt, 201);
 }
 
-struct ListCase {
-  const char* name;
-  std::shared_ptr<GameScenario> (*make)(GameField*);
-  int area;
-  int stages;
-};
-
-template <class T>
-std::shared_ptr<GameScenario> MakeList(GameField* field) {
-  return MakeGameScenario<T>(field);
-}
-
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
-
-class LateScenarioLists : public ::testing::TestWithParam<ListCase> {};
-
-TEST_P(LateScenarioLists, ListTheirStagesInOrderAndKeepRecords) {
-  const ListCase& c = GetParam();
-  HeadlessField hf;
-  hf.Start();
-  const auto list = c.make(&hf.Field());
-  EXPECT_EQ(list->RefScenarioCondition(), 2) << "selectable, with a record and a clear mark";
-  ASSERT_EQ(list->StageUpperBound(), c.stages - 1);
-  for (int k = 0; k < c.stages; ++k) {
-    const std::string name = StageClassName(c.area, k);
-    ASSERT_NE(list->StageAt(k), nullptr) << k;
-    EXPECT_EQ(list->StageAt(k)->StageName(), name);
+// Every opening but the test scenario's is the area sign of its scenario S:
+// option S, one more repair at 5 x S percent, at (200, -30) on step 60.
+TEST(StageScripts, EachOpeningIsItsScenariosAreaSign) {
+  for (int scenario = 1; scenario <= 9; ++scenario) {
+    const std::string name = StageClassName(scenario, 0);
+    BuiltStage built(name);
+    ASSERT_TRUE(built.Made()) << name;
+    ASSERT_EQ(built.Objects(), 1) << name;
+    ASSERT_EQ(built.Events(), 1) << name;
+    const GameObjEnemy& sign = *built->ObjAt(0);
+    EXPECT_EQ(TypeName(typeid(sign)), "GameObjAreadisp") << name;
+    const int* option = std::get_if<int>(&sign.Option());
+    ASSERT_NE(option, nullptr) << name;
+    EXPECT_EQ(*option, scenario) << name;
+    EXPECT_EQ(sign.GiftType(), GiftTypeCode::kRepairGift) << name;
+    EXPECT_EQ(sign.GiftRate(), 5 * scenario) << name;
+    const GameEvent* entry = built->EventAt(0);
+    EXPECT_EQ(entry->StartTime(), 60) << name;
+    EXPECT_EQ(entry->OffsetX(), 200) << name;
+    EXPECT_EQ(entry->OffsetY(), -30) << name;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AreasThreeToFive, LateScenarioLists,
-                         ::testing::Values(ListCase{"GameScenario3", &MakeList<GameScenario3>, 3, 16},
-                                           ListCase{"GameScenario4", &MakeList<GameScenario4>, 4, 16},
-                                           ListCase{"GameScenario5", &MakeList<GameScenario5>, 5, 6}),
-                         [](const ::testing::TestParamInfo<ListCase>& info) {
-                           return std::string(info.param.name);
-                         });
+TEST(StageScripts, AreaThreeAfterItsOpeningHoldsItsTotals) {
+  int objects = 0, events = 0, gifts = 0;
+  for (int k = 1; k <= 15; ++k) {
+    const std::string name = StageClassName(3, k);
+    BuiltStage built(name);
+    ASSERT_TRUE(built.Made()) << name;
+    objects += built.Objects();
+    events += built.Events();
+    for (int i = 0; i < built.Objects(); ++i) gifts += built->ObjAt(i)->GiftRate() > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(objects, 198);
+  EXPECT_EQ(events, 299);
+  EXPECT_EQ(gifts, 47);
+}
+
+// A stage keeps no state of its own: set up again after it was cleared, it
+// builds the same tables with fresh enemies and takes its entries anew.
+TEST(StageScripts, BuildTheSameTablesEachTimeTheyStart) {
+  BuiltStage built("GameStg1004");
+  ASSERT_TRUE(built.Made());
+  const auto gifts = [&] {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < built.Objects(); ++i)
+      out.emplace_back(built->ObjAt(i)->GiftType(), built->ObjAt(i)->GiftRate());
+    return out;
+  };
+  const auto firstGifts = gifts();
+  const int firstEntries = built.Field().RefObjEnemyBound() + 1;
+  built.Field().ClearEnemys();
+  built->StageClear();
+  built->GameReset();
+  built->GameStep();
+  EXPECT_EQ(built.Objects(), 11);
+  EXPECT_EQ(built.Events(), 23);
+  EXPECT_EQ(gifts(), firstGifts);
+  EXPECT_EQ(built.Field().RefObjEnemyBound() + 1, firstEntries);
+  for (int i = 0; i < built.Objects(); ++i) EXPECT_TRUE(built->ObjAt(i)->IsObjReady()) << "object " << i;
+}
 
 }  // namespace
