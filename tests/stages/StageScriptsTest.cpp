@@ -24,6 +24,22 @@ std::string StageClassName(int scenario, int index) {
   return "GameStg" + std::to_string(scenario) + std::string(3 - digits.size(), '0') + digits;
 }
 
+// Steps a built stage until event `second` has started, at most `calls`
+// times, and answers the step counts on which events `first` and `second`
+// started (-1 for one that did not).
+std::pair<int, int> StartedOn(BuiltStage& built, int first, int second, int calls) {
+  const GameEvent* a = built->EventAt(first);
+  const GameEvent* b = built->EventAt(second);
+  int aAt = -1, bAt = -1;
+  for (int call = 0; call < calls && bAt < 0; ++call) {
+    const int count = built->StepCount();
+    built->GameStep();
+    if (aAt < 0 && a->Started()) aAt = count;
+    if (bAt < 0 && b->Started()) bAt = count;
+  }
+  return {aAt, bAt};
+}
+
 // Kept as written: GameStg2002 gives two pairs of events one start step each
 // and its last six out of step order; list order is what plays.
 TEST(StageScripts, GameStg2002KeepsItsEventsInListOrder) {
@@ -47,15 +63,7 @@ TEST(StageScripts, GameStg2002KeepsItsEventsInListOrder) {
 TEST(StageScripts, GameStg2002StartsTwoEventsDueOnOneStepOnSuccessiveSteps) {
   BuiltStage built("GameStg2002");
   ASSERT_TRUE(built.Made());
-  const GameEvent* fifth = built->EventAt(5);
-  const GameEvent* sixth = built->EventAt(6);
-  int fifthAt = -1, sixthAt = -1;
-  for (int call = 0; call < 100 && sixthAt < 0; ++call) {
-    const int count = built->StepCount();
-    built->GameStep();
-    if (fifthAt < 0 && fifth->Started()) fifthAt = count;
-    if (sixthAt < 0 && sixth->Started()) sixthAt = count;
-  }
+  const auto [fifthAt, sixthAt] = StartedOn(built, 5, 6, 100);
   EXPECT_EQ(fifthAt, 35);
   EXPECT_EQ(sixthAt, 36);
 }
@@ -76,13 +84,7 @@ TEST(StageScripts, GameStg4002StartsTwoEventsDueOnOneStepOnSuccessiveSteps) {
   EXPECT_EQ(third->OffsetX(), 10);
   EXPECT_EQ(fourth->OffsetX(), 380);
 
-  int thirdAt = -1, fourthAt = -1;
-  for (int call = 0; call < 300 && fourthAt < 0; ++call) {
-    const int count = built->StepCount();
-    built->GameStep();
-    if (thirdAt < 0 && third->Started()) thirdAt = count;
-    if (fourthAt < 0 && fourth->Started()) fourthAt = count;
-  }
+  const auto [thirdAt, fourthAt] = StartedOn(built, 3, 4, 300);
   EXPECT_EQ(thirdAt, 200);
   EXPECT_EQ(fourthAt, 201);
 }
