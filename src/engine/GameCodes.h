@@ -60,3 +60,10 @@ inline constexpr int kInstantRepair = 3;
 inline constexpr int kRepairGift = 4;  // one more repair at the base
 inline constexpr int kAreaKey = 9;
 }  // namespace GiftTypeCode
+
+// A scenario's ScenarioCondition: how the area selector treats it.
+namespace ScenarioConditionCode {
+inline constexpr int kNeverOffered = 0;        // not offered; ends the selector's count of areas
+inline constexpr int kOffered = 1;             // offered, but keeps no record or clear mark
+inline constexpr int kOfferedAndRecorded = 2;  // offered; keeps a record and a clear mark, opens areas
+}  // namespace ScenarioConditionCode

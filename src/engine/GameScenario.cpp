@@ -117,6 +117,12 @@ void GameScenario::RedimStageArrey(int upperBound) {
   ItsStageArrey.resize(upperBound < 0 ? 0 : static_cast<size_t>(upperBound) + 1);
 }
 
+void GameScenario::Stages(std::initializer_list<GameStageRow> rows) {
+  RedimStageArrey(static_cast<int>(rows.size()) - 1);
+  int index = 0;
+  for (const GameStageRow& row : rows) SetStageArrey(index++, row.make());
+}
+
 GameStg* GameScenario::StageAt(int index) const {
   if (index < 0 || index > StageUpperBound()) return nullptr;
   return ItsStageArrey[index].get();

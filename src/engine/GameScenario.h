@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -7,20 +8,29 @@
 
 class GameField;
 
+// One entry of a scenario's stage list: the maker of its stage class, as
+// New<GameStg1000> in a list.
+struct GameStageRow {
+  template <class T>
+  GameStageRow(GameMaker<T>)  // NOLINT: a bare maker reads best in a list
+      : make(+[]() -> GameStgPtr { return New<T>(); }) {}
+  GameStgPtr (*make)() = nullptr;
+};
+
 // What one game plays: an ordered list of stages. Each stage is started with
 // a bonus of its index and a jingle (from the second on), run until its last
 // event has started or its boss has died, then the scenario waits for a calm
 // field (no active enemy; no bullet either before a stage that is not the
 // last) and 15 steps more (30 after the last), clears it and moves on.
 //
-// A scenario list overrides StagesSetup only:
+// A scenario list overrides StagesSetup only: its condition, then its
+// stages in play order, the opening first:
 //   void StagesSetup() override {
-//     ScenarioCondition = 2;
-//     SetStageArrey(0, New<GameStg1000>());
-//     ...
+//     ScenarioCondition = ScenarioConditionCode::kOfferedAndRecorded;
+//     Stages({New<GameStg1000>, New<GameStg1001>, New<GameStg1002>});
 //   }
 // Make one with MakeGameScenario<T>(field): C++ cannot run the list's hook
-// from the base's constructor, so the design's Constructor is a method here.
+// from the base's constructor, so Constructor is a method run after it.
 class GameScenario {
  public:
   GameScenario() = default;
@@ -28,8 +38,8 @@ class GameScenario {
   GameScenario(const GameScenario&) = delete;
   GameScenario& operator=(const GameScenario&) = delete;
 
-  // The design's Constructor(field): keeps the field, makes the countdown,
-  // runs StagesSetup and GameReset. Run once.
+  // Keeps the field, makes the countdown, runs StagesSetup and GameReset.
+  // Run once.
   virtual void Constructor(GameField* field);
 
  protected:
@@ -46,6 +56,9 @@ class GameScenario {
 
  protected:
   void RedimStageArrey(int upperBound);
+  // The stage list: sized to the rows, then each row's stage made and set in
+  // list order.
+  void Stages(std::initializer_list<GameStageRow> rows);
 
  public:
   // Read-only views of our own, for tests.

@@ -25,7 +25,8 @@ inline constexpr GameMaker<T> New{};
 // An event's boss flag: the stage ends when this event's enemy dies.
 enum GameBossFlag : bool { kNotBoss = false, kBoss = true };
 
-// A gift an object of a stage carries: GiftType and drop rate in percent.
+// A gift an object of a stage carries: GiftType (a GiftTypeCode) and drop
+// rate in percent.
 struct GameGiftRow {
   int type = 0;
   int rate = 0;
@@ -94,7 +95,6 @@ struct GameEventRow {
 // launches it, as the stage boss when flagged.
 class GameEvent {
  public:
-  // The design's Constructor.
   GameEvent(int startStep, GameObjEnemy* enemy, double offsetX, double offsetY, bool bossFlag);
   virtual ~GameEvent() = default;
 
@@ -122,21 +122,25 @@ class GameEvent {
 // built afresh on the first step after each reset. At most one event starts
 // per step, strictly in list order.
 //
-// A stage script overrides EventsSetup only, as two tables in the order of
-// the design's calls (size the object table, each object with its gift, then
-// size the event list and add each event):
-//   void EventsSetup() override {
-//     Objects({// index  enemy                 behaviour          gunner                    option  gift
-//              {0,       New<GameObjAreadisp>, New<GameBhvDown>,  New<GameGunnerRndSlow>,   1,      Gift(4,
-//              5)},
-//              {{1, 3},  New<GameObjBlock>,    New<GameBhvDown>}});
-//     Events({// step  object  x    y
-//             {60,     0,      200, -30},
-//             {90,     3,      200, -30, kBoss}});
-//   }
+// A stage script overrides EventsSetup only, as two tables: the object table
+// (each object with its gift), then the event list:
+// void EventsSetup() override {
+//   // clang-format off
+//   Objects({
+//     // index  enemy                behaviour         gunner                  option  gift
+//     {      0, New<GameObjBlock>,   New<GameBhvDown>, New<GameGunnerRndSlow>},
+//     { {1, 3}, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(kRepairGift, 5)}
+//   });
+//   Events({
+//     // step  object    x    y
+//     {    60,      0, 200, -30},
+//     {    90,      3, 200, -30, kBoss}
+//   });
+//   // clang-format on
+// }
 // The tables grow to the highest index given; RedimObjArrey and
-// RedimEventArrey size them up front as the scripts of the design do. An
-// index given twice is a fatal error naming the stage.
+// RedimEventArrey size them up front for a script that fills them call by
+// call. An index given twice is a fatal error naming the stage.
 class GameStg {
  public:
   GameStg() = default;

@@ -13,7 +13,6 @@ class GameStg;
 // static library could be dropped by the linker.
 void RegisterGameScenarios();
 
-// Every stage script: the test scenario's, the openings, Area-1 and Area-2.
-std::span<const NamedMaker<GameStg>> StageMakersEarly();
-// Every stage script of Area-3, Area-4 and Area-5.
-std::span<const NamedMaker<GameStg>> StageMakersLate();
+// Every stage script, in scenario order: GameStg0000 to GameStg0005, Area-1
+// to Area-5, then GameStg6000 to GameStg9000.
+std::span<const NamedMaker<GameStg>> StageMakers();

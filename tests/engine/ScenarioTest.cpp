@@ -6,6 +6,7 @@
 
 #include "TestKinds.h"
 #include "assets/Sounds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "engine/GameShell.h"
 #include "engine/Replay.h"
@@ -44,7 +45,7 @@ class Stages : public GameScenario {
 
  protected:
   void StagesSetup() override {
-    ScenarioCondition = 2;
+    ScenarioCondition = ScenarioConditionCode::kOfferedAndRecorded;
     RedimStageArrey(count - 1);
     for (int i = 0; i < count; ++i) SetStageArrey(i, New<OneEnemyStage>());
   }
@@ -122,7 +123,7 @@ TEST_F(ScenarioTest, AnEmptyListEndsOnTheFirstStep) {
   EXPECT_FALSE(s.IsScenarioEnd());
   s.GameStep();
   EXPECT_TRUE(s.IsScenarioEnd());
-  EXPECT_EQ(s.RefScenarioCondition(), 0);
+  EXPECT_EQ(s.RefScenarioCondition(), ScenarioConditionCode::kNeverOffered);
 }
 
 class BossScenario : public GameScenario {

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "engine/GameCodes.h"
 #include "engine/GameExplosions.h"
 #include "platform/Graphics.h"
 
@@ -93,7 +94,7 @@ void TestStage::EventsSetup() {
            {0, New<TestEnemy>, New<TestBhvDown>},
            {1, New<TestEnemy>, New<TestBhvDown>, New<TestGunner>, 7},
            {2, New<TestEnemy>, New<TestBhvDown>, nullptr, Text("escort")},
-           {3, New<TestCarrier>, New<TestBhvShadow>, nullptr, {}, Gift(3, 100)}});
+           {3, New<TestCarrier>, New<TestBhvShadow>, nullptr, {}, Gift(GiftTypeCode::kInstantRepair, 100)}});
   Events({// step  object  x    y
           {10, 0, 60, -10},
           {10, 1, 100, -10},
@@ -115,10 +116,8 @@ void TestStageOptions::EventsSetup() {
 }
 
 void TestScenario::StagesSetup() {
-  ScenarioCondition = 2;
-  RedimStageArrey(1);
-  SetStageArrey(0, New<TestStageShort>());
-  SetStageArrey(1, New<TestStage>());
+  ScenarioCondition = ScenarioConditionCode::kOfferedAndRecorded;
+  Stages({New<TestStageShort>, New<TestStage>});
 }
 
 }  // namespace testkinds

@@ -234,7 +234,7 @@ class TestStageOptions : public GameStg {
   void EventsSetup() override;
 };
 
-// Two stages: the short one, then the boss stage. Condition 2.
+// Two stages: the short one, then the boss stage; offered and recorded.
 class TestScenario : public GameScenario {
  protected:
   void StagesSetup() override;

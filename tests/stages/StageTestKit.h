@@ -2,7 +2,6 @@
 // Helpers of the stage tests: a stage script built on a headless field as
 // its scenario builds it, and what its tables take in the field.
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +24,9 @@ inline int TableEntries(const GameObjEnemy* enemy) {
   return entries;
 }
 
-// The stage the maker table names `name`, or null when it has none.
-inline std::shared_ptr<GameStg> MakeStage(std::span<const NamedMaker<GameStg>> makers,
-                                          std::string_view name) {
-  for (const auto& row : makers) {
+// The stage the stage maker table names `name`, or null when it has none.
+inline std::shared_ptr<GameStg> MakeStage(std::string_view name) {
+  for (const auto& row : StageMakers()) {
     if (name == row.name) return row.make();
   }
   return nullptr;
@@ -36,23 +34,21 @@ inline std::shared_ptr<GameStg> MakeStage(std::span<const NamedMaker<GameStg>> m
 
 // A stage built on a fresh headless field as the scenario builds it: the
 // field's enemy table emptied, then the stage's first step runs its script.
-// The stage is made by the maker table Makers() returns.
-template <std::span<const NamedMaker<GameStg>> (*Makers)()>
-class BuiltStageOf {
+class BuiltStage {
  public:
-  explicit BuiltStageOf(std::string_view name) : stage_(MakeStage(Makers(), name)) {
+  explicit BuiltStage(std::string_view name) : stage_(MakeStage(name)) {
     hf_.Start();
     hf_.Field().ClearEnemys();
     if (stage_ == nullptr) return;
     stage_->GameSetup(&hf_.Field());
     stage_->GameStep();
   }
-  ~BuiltStageOf() {
+  ~BuiltStage() {
     hf_.Field().ClearEnemys();
     if (stage_ != nullptr) stage_->StageClear();
   }
-  BuiltStageOf(const BuiltStageOf&) = delete;
-  BuiltStageOf& operator=(const BuiltStageOf&) = delete;
+  BuiltStage(const BuiltStage&) = delete;
+  BuiltStage& operator=(const BuiltStage&) = delete;
 
   GameStg* operator->() const { return stage_.get(); }
   bool Made() const { return stage_ != nullptr; }

@@ -26,7 +26,8 @@ QJsonObject DumpScenarios(HeadlessField& field) {
     QJsonObject entry;
     entry.insert("condition", scenario->RefScenarioCondition());
     entry.insert("stages", stages);
-    out.insert(QString::fromStdString(TypeName(typeid(*scenario))), entry);
+    const GameScenario& list = *scenario;  // typeid of a plain reference: no call inside it
+    out.insert(QString::fromStdString(TypeName(typeid(list))), entry);
   }
   field.Field().ClearEnemys();
   return out;

@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QString>
 #include <memory>
-#include <span>
 #include <typeinfo>
 #include <variant>
 
@@ -65,8 +64,11 @@ QJsonObject DumpStage(const GameStg& stage) {
   return QJsonObject{{"objects", objects}, {"events", events}};
 }
 
-void DumpAll(HeadlessField& field, std::span<const NamedMaker<GameStg>> makers, QJsonObject& out) {
-  for (const NamedMaker<GameStg>& maker : makers) {
+}  // namespace
+
+QJsonObject DumpStages(HeadlessField& field) {
+  QJsonObject out;
+  for (const NamedMaker<GameStg>& maker : StageMakers()) {
     field.Field().ClearEnemys();
     const std::shared_ptr<GameStg> stage = maker.make();
     stage->GameSetup(&field.Field());
@@ -75,13 +77,5 @@ void DumpAll(HeadlessField& field, std::span<const NamedMaker<GameStg>> makers, 
     stage->StageClear();
   }
   field.Field().ClearEnemys();
-}
-
-}  // namespace
-
-QJsonObject DumpStages(HeadlessField& field) {
-  QJsonObject out;
-  DumpAll(field, StageMakersEarly(), out);
-  DumpAll(field, StageMakersLate(), out);
   return out;
 }

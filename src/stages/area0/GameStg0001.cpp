@@ -1,5 +1,5 @@
-// The test scenario, stage 1: twenty-three enemy kinds, one every 150 steps,
-// none armed.
+// Test scenario, stage 1: twenty-three enemy kinds, one every 150 steps, none
+// armed.
 #include "kinds/Kinds.h"
 #include "stages/area0/Area0.h"
 
@@ -12,7 +12,7 @@ void GameStg0001::EventsSetup() {
       {      2, New<GameObjMissile>,   New<GameBhvDown>},
       {      3, New<GameObjRay>,       New<GameBhvDown>},
       {      4, New<GameObjBigWheel>,  New<GameBhvDown>},
-      {      5, New<GameObjCarrier>,   New<GameBhvDown>,   nullptr, {},     Gift(4, 100)},
+      {      5, New<GameObjCarrier>,   New<GameBhvDown>,   nullptr, {},     Gift(kRepairGift, 100)},
       {      6, New<GameObjWallR>,     New<GameBhvRight>},
       {      7, New<GameObjWallL>,     New<GameBhvLeft>},
       {      8, New<GameObjTetra>,     New<GameBhvDown>},

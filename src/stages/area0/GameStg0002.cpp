@@ -1,4 +1,4 @@
-// The test scenario, stage 2: ten further kinds, one every 150 steps.
+// Test scenario, stage 2: ten further kinds, one every 150 steps.
 #include "kinds/Kinds.h"
 #include "stages/area0/Area0.h"
 

@@ -1,5 +1,5 @@
-// The test scenario, stage 3: twenty-three behaviours, each on a block that
-// starts 10 pixels outside the side it moves away from.
+// Test scenario, stage 3: twenty-three behaviours, each on a block that starts
+// 10 pixels outside the side it moves away from.
 #include "kinds/Kinds.h"
 #include "stages/area0/Area0.h"
 

@@ -1,5 +1,5 @@
-// The test scenario, stage 4: sixteen gunners, each on a block that crosses
-// the field from the left.
+// Test scenario, stage 4: sixteen gunners, each on a block that crosses the
+// field from the left.
 #include "kinds/Kinds.h"
 #include "stages/area0/Area0.h"
 

@@ -1,5 +1,5 @@
-// The test scenario, stage 5: the area boss with its escorts; its last part
-// carries the stage-boss flag, so the event does not.
+// Test scenario, stage 5: the area boss with its escorts; its last part carries
+// the stage-boss flag, so the event does not.
 #include "kinds/Kinds.h"
 #include "stages/area0/Area0.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// Area-1's stages after its opening, the area boss in the last.
+// Area-1's stages: its opening and stages 1 to 7, the area boss in the last.
 #include "stages/StageScript.h"
 
+SKR_STAGE_SCRIPT(GameStg1000)
 SKR_STAGE_SCRIPT(GameStg1001)
 SKR_STAGE_SCRIPT(GameStg1002)
 SKR_STAGE_SCRIPT(GameStg1003)

@@ -1,5 +1,5 @@
-// Area-1, stage 1: seven wheels drop in one every 90 steps, spreading
-// outward from the centre, then come again.
+// Area-1, stage 1: seven wheels drop in one every 90 steps, spreading outward
+// from the centre, then come again.
 #include "kinds/Kinds.h"
 #include "stages/area1/Area1.h"
 

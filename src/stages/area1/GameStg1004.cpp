@@ -7,11 +7,11 @@ void GameStg1004::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                behaviour         gunner                  option  gift
-      {      0, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(0, 100)},
-      {      1, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(1, 100)},
-      {      2, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(2, 100)},
-      {      3, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(3, 100)},
-      {      4, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(4, 100)},
+      {      0, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(kRedShield, 100)},
+      {      1, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(kYellowShield, 100)},
+      {      2, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(kBlueShield, 100)},
+      {      3, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(kInstantRepair, 100)},
+      {      4, New<GameObjCarrier>, New<GameBhvDown>, nullptr,                {},     Gift(kRepairGift, 100)},
       {{5, 10}, New<GameObjWheel>,   New<GameBhvDown>, New<GameGunnerSpotMid>}
   });
   Events({

@@ -10,7 +10,7 @@ void GameStg1006::EventsSetup() {
       {      0, New<GameObjBigWheel>,   New<GameBhvRight>},
       {      1, New<GameObjBigWheel>,   New<GameBhvLeft>},
       {      2, New<GameObjBigWheel>,   New<GameBhvDown>},
-      {      3, New<GameObjCheckPoint>, New<GameBhvDown>,  nullptr, {},     Gift(9, 100)}
+      {      3, New<GameObjCheckPoint>, New<GameBhvDown>,  nullptr, {},     Gift(kAreaKey, 100)}
   });
   Events({
       // step  object    x    y

@@ -1,7 +1,8 @@
 #pragma once
-// Area-2's stages after its opening, the area boss in the last.
+// Area-2's stages: its opening and stages 1 to 15, the area boss in the last.
 #include "stages/StageScript.h"
 
+SKR_STAGE_SCRIPT(GameStg2000)
 SKR_STAGE_SCRIPT(GameStg2001)
 SKR_STAGE_SCRIPT(GameStg2002)
 SKR_STAGE_SCRIPT(GameStg2003)

@@ -1,5 +1,5 @@
-// Area-2, stage 1: blocks, wheels with a 1 % shield, diving Nova blocks and
-// a V of three gift carriers.
+// Area-2, stage 1: blocks, wheels with a 1 % shield, diving Nova blocks and a V
+// of three gift carriers.
 #include "kinds/Kinds.h"
 #include "stages/area2/Area2.h"
 
@@ -8,14 +8,14 @@ void GameStg2001::EventsSetup() {
   Objects({
       //  index  enemy                behaviour              gunner                 option  gift
       {  {0, 2}, New<GameObjBlock>,   New<GameBhvDown>,      New<GameGunnerRndMid>},
-      {  {3, 6}, New<GameObjWheel>,   New<GameBhvDown>,      nullptr,               {},     Gift(0, 1)},
+      {  {3, 6}, New<GameObjWheel>,   New<GameBhvDown>,      nullptr,               {},     Gift(kRedShield, 1)},
       {       7, New<GameObjBlock>,   New<GameBhvDownRight>, New<GameGunnerNova>},
       {       8, New<GameObjBlock>,   New<GameBhvDownLeft>,  New<GameGunnerNova>},
       {       9, New<GameObjBlock>,   New<GameBhvDown>,      New<GameGunnerNova>},
       {{10, 11}, New<GameObjBlock>,   New<GameBhvDown>,      New<GameGunnerShower>},
-      {      12, New<GameObjCarrier>, New<GameBhvDown>,      nullptr,               {},     Gift(1, 100)},
-      {      13, New<GameObjCarrier>, New<GameBhvDown>,      nullptr,               {},     Gift(2, 100)},
-      {      14, New<GameObjCarrier>, New<GameBhvDown>,      nullptr,               {},     Gift(3, 100)},
+      {      12, New<GameObjCarrier>, New<GameBhvDown>,      nullptr,               {},     Gift(kYellowShield, 100)},
+      {      13, New<GameObjCarrier>, New<GameBhvDown>,      nullptr,               {},     Gift(kBlueShield, 100)},
+      {      14, New<GameObjCarrier>, New<GameBhvDown>,      nullptr,               {},     Gift(kInstantRepair, 100)},
       {      15, New<GameObjBlock>,   New<GameBhvDownRight>, New<GameGunnerNova>},
       {      16, New<GameObjBlock>,   New<GameBhvDownLeft>,  New<GameGunnerNova>}
   });

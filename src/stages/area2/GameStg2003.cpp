@@ -1,5 +1,5 @@
-// Area-2, stage 3: walls with Nova rings from both sides, wheels, and a
-// chasing Shower block launched three times.
+// Area-2, stage 3: walls with Nova rings from both sides, wheels, and a chasing
+// Shower block launched three times.
 #include "kinds/Kinds.h"
 #include "stages/area2/Area2.h"
 
@@ -7,13 +7,13 @@ void GameStg2003::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy              behaviour           gunner                  option  gift
-      {      0, New<GameObjWallL>, New<GameBhvLeft>,   New<GameGunnerNova>,    {},     Gift(4, 20)},
-      {      1, New<GameObjWallL>, New<GameBhvLeft>,   New<GameGunnerNova>,    {},     Gift(4, 10)},
-      {      2, New<GameObjWallR>, New<GameBhvRight>,  New<GameGunnerNova>,    {},     Gift(4, 20)},
-      {      3, New<GameObjWallR>, New<GameBhvRight>,  New<GameGunnerNova>,    {},     Gift(4, 10)},
+      {      0, New<GameObjWallL>, New<GameBhvLeft>,   New<GameGunnerNova>,    {},     Gift(kRepairGift, 20)},
+      {      1, New<GameObjWallL>, New<GameBhvLeft>,   New<GameGunnerNova>,    {},     Gift(kRepairGift, 10)},
+      {      2, New<GameObjWallR>, New<GameBhvRight>,  New<GameGunnerNova>,    {},     Gift(kRepairGift, 20)},
+      {      3, New<GameObjWallR>, New<GameBhvRight>,  New<GameGunnerNova>,    {},     Gift(kRepairGift, 10)},
       {      4, New<GameObjWheel>, New<GameBhvDown>},
       {      5, New<GameObjWheel>, New<GameBhvChaseL>, New<GameGunnerRndSlow>},
-      {      6, New<GameObjBlock>, New<GameBhvDown>,   New<GameGunnerShower>,  {},     Gift(2, 100)},
+      {      6, New<GameObjBlock>, New<GameBhvDown>,   New<GameGunnerShower>,  {},     Gift(kBlueShield, 100)},
       {      7, New<GameObjBlock>, New<GameBhvChaseL>, New<GameGunnerShower>}
   });
   Events({

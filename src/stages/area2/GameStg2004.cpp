@@ -7,7 +7,7 @@ void GameStg2004::EventsSetup() {
   // clang-format off
   Objects({
       //  index  enemy            behaviour           gunner                  option  gift
-      {  {0, 5}, New<GameObjRay>, New<GameBhvDown>,   New<GameGunnerRndSlow>, {},     Gift(-1, 10)},
+      {  {0, 5}, New<GameObjRay>, New<GameBhvDown>,   New<GameGunnerRndSlow>, {},     Gift(kRandom, 10)},
       {       6, New<GameObjRay>, New<GameBhvRight>},
       {       7, New<GameObjRay>, New<GameBhvLeft>},
       {       8, New<GameObjRay>, New<GameBhvRight>},

@@ -8,11 +8,11 @@ void GameStg2005::EventsSetup() {
   Objects({
       // index  enemy              behaviour              gunner                   option  gift
       { {0, 3}, New<GameObjBlock>, New<GameBhvDown>,      New<GameGunnerSpotMid>},
-      { {4, 6}, New<GameObjWheel>, New<GameBhvChaseL>,    New<GameGunnerSpotSlow>, {},     Gift(4, 1)},
+      { {4, 6}, New<GameObjWheel>, New<GameBhvChaseL>,    New<GameGunnerSpotSlow>, {},     Gift(kRepairGift, 1)},
       {      7, New<GameObjWheel>, New<GameBhvRight>,     New<GameGunnerSpotFast>},
       {      8, New<GameObjWheel>, New<GameBhvLeft>,      New<GameGunnerSpotFast>},
-      {      9, New<GameObjBlock>, New<GameBhvDownRight>, New<GameGunnerNova>,     {},     Gift(3, 50)},
-      {     10, New<GameObjBlock>, New<GameBhvDownLeft>,  New<GameGunnerNova>,     {},     Gift(3, 50)}
+      {      9, New<GameObjBlock>, New<GameBhvDownRight>, New<GameGunnerNova>,     {},     Gift(kInstantRepair, 50)},
+      {     10, New<GameObjBlock>, New<GameBhvDownLeft>,  New<GameGunnerNova>,     {},     Gift(kInstantRepair, 50)}
   });
   Events({
       // step  object    x    y

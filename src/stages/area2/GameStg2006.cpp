@@ -1,5 +1,5 @@
-// Area-2, stage 6: every object chases the fighter, and most come back once
-// or twice.
+// Area-2, stage 6: every object chases the fighter, and most come back once or
+// twice.
 #include "kinds/Kinds.h"
 #include "stages/area2/Area2.h"
 

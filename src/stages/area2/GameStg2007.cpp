@@ -1,5 +1,5 @@
-// Area-2, stage 7: a pair of unarmed wheels in three passes and three
-// carriers with repair gifts.
+// Area-2, stage 7: a pair of unarmed wheels in three passes and three carriers
+// with repair gifts.
 #include "kinds/Kinds.h"
 #include "stages/area2/Area2.h"
 
@@ -9,9 +9,9 @@ void GameStg2007::EventsSetup() {
       // index  enemy                behaviour              gunner   option  gift
       {      0, New<GameObjWheel>,   New<GameBhvDownRight>},
       {      1, New<GameObjWheel>,   New<GameBhvDownLeft>},
-      {      2, New<GameObjCarrier>, New<GameBhvDown>,      nullptr, 3,      Gift(3, 100)},
-      {      3, New<GameObjCarrier>, New<GameBhvRight>,     nullptr, 3,      Gift(4, 100)},
-      {      4, New<GameObjCarrier>, New<GameBhvLeft>,      nullptr, 3,      Gift(4, 100)}
+      {      2, New<GameObjCarrier>, New<GameBhvDown>,      nullptr, 3,      Gift(kInstantRepair, 100)},
+      {      3, New<GameObjCarrier>, New<GameBhvRight>,     nullptr, 3,      Gift(kRepairGift, 100)},
+      {      4, New<GameObjCarrier>, New<GameBhvLeft>,      nullptr, 3,      Gift(kRepairGift, 100)}
   });
   Events({
       // step  object    x    y

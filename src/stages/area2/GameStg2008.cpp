@@ -1,5 +1,5 @@
-// Area-2, stage 8: seven tetras drop straight down one every 50 steps, in
-// two passes.
+// Area-2, stage 8: seven tetras drop straight down one every 50 steps, in two
+// passes.
 #include "kinds/Kinds.h"
 #include "stages/area2/Area2.h"
 

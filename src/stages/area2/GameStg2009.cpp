@@ -1,5 +1,5 @@
-// Area-2, stage 9: big wheels cross twice, chasing wheels from the sides,
-// and two big wheels whose events carry the boss flag.
+// Area-2, stage 9: big wheels cross twice, chasing wheels from the sides, and
+// two big wheels whose events carry the boss flag.
 #include "kinds/Kinds.h"
 #include "stages/area2/Area2.h"
 

@@ -10,11 +10,11 @@ void GameStg2010::EventsSetup() {
       {  {0, 1}, New<GameObjRay>,        New<GameBhvDown>,      New<GameGunnerSpotSlow>},
       {  {2, 4}, New<GameObjRay>,        New<GameBhvChaseL>,    New<GameGunnerFowerdMid>},
       {  {5, 9}, New<GameObjStealth>,    New<GameBhvChaseL>},
-      {      10, New<GameObjCarrier>,    New<GameBhvChaseAway>, nullptr,                  {},     Gift(0, 100)},
-      {      11, New<GameObjCarrier>,    New<GameBhvChaseAway>, nullptr,                  {},     Gift(3, 100)},
+      {      10, New<GameObjCarrier>,    New<GameBhvChaseAway>, nullptr,                  {},     Gift(kRedShield, 100)},
+      {      11, New<GameObjCarrier>,    New<GameBhvChaseAway>, nullptr,                  {},     Gift(kInstantRepair, 100)},
       {{12, 16}, New<GameObjAxeL>,       New<GameBhvLeft>},
       {{17, 21}, New<GameObjAxeR>,       New<GameBhvRight>},
-      {      22, New<GameObjCheckPoint>, New<GameBhvLeft>,      nullptr,                  {},     Gift(9, 100)}
+      {      22, New<GameObjCheckPoint>, New<GameBhvLeft>,      nullptr,                  {},     Gift(kAreaKey, 100)}
   });
   Events({
       // step  object    x    y

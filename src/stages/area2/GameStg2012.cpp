@@ -11,8 +11,8 @@ void GameStg2012::EventsSetup() {
       {  {2, 3}, New<GameObjBlock>,   New<GameBhvChaseAway>, New<GameGunnerS120Shower>},
       {  {4, 5}, New<GameObjWheel>,   New<GameBhvChaseAway>, New<GameGunnerS120Nova>},
       {  {6, 7}, New<GameObjWheel>,   New<GameBhvChaseAway>, New<GameGunnerS120Shower>},
-      {  {8, 9}, New<GameObjStealth>, New<GameBhvChaseAway>, New<GameGunnerS120Nova>,   {},     Gift(4, 2)},
-      {{10, 11}, New<GameObjStealth>, New<GameBhvChaseAway>, New<GameGunnerS120Shower>, {},     Gift(4, 2)}
+      {  {8, 9}, New<GameObjStealth>, New<GameBhvChaseAway>, New<GameGunnerS120Nova>,   {},     Gift(kRepairGift, 2)},
+      {{10, 11}, New<GameObjStealth>, New<GameBhvChaseAway>, New<GameGunnerS120Shower>, {},     Gift(kRepairGift, 2)}
   });
   Events({
       // step  object    x    y

@@ -1,5 +1,5 @@
-// Area-2, stage 13: every object carries a gift: rays from the sides,
-// carriers, an axe pair and stealth craft.
+// Area-2, stage 13: every object carries a gift: rays from the sides, carriers,
+// an axe pair and stealth craft.
 #include "kinds/Kinds.h"
 #include "stages/area2/Area2.h"
 
@@ -7,23 +7,23 @@ void GameStg2013::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                behaviour                gunner                    option  gift
-      {      0, New<GameObjRay>,     New<GameBhvRightChaseL>, New<GameGunnerFowerdMid>, {},     Gift(4, 10)},
-      {      1, New<GameObjRay>,     New<GameBhvLeftChaseL>,  New<GameGunnerFowerdMid>, {},     Gift(3, 10)},
-      {      2, New<GameObjRay>,     New<GameBhvRightChaseL>, New<GameGunnerFowerdMid>, {},     Gift(4, 10)},
-      {      3, New<GameObjRay>,     New<GameBhvLeftChaseL>,  New<GameGunnerFowerdMid>, {},     Gift(3, 10)},
-      {      4, New<GameObjRay>,     New<GameBhvRightChaseL>, New<GameGunnerFowerdMid>, {},     Gift(4, 10)},
-      {      5, New<GameObjRay>,     New<GameBhvLeftChaseL>,  New<GameGunnerFowerdMid>, {},     Gift(3, 10)},
-      {      6, New<GameObjRay>,     New<GameBhvRightChaseL>, New<GameGunnerFowerdMid>, {},     Gift(4, 10)},
-      {      7, New<GameObjRay>,     New<GameBhvLeftChaseL>,  New<GameGunnerFowerdMid>, {},     Gift(3, 10)},
-      {{8, 12}, New<GameObjCarrier>, New<GameBhvChaseAway>,   nullptr,                  {},     Gift(-1, 100)},
-      {     13, New<GameObjAxeR>,    New<GameBhvDown>,        New<GameGunnerRndFast>,   {},     Gift(1, 10)},
-      {     14, New<GameObjAxeL>,    New<GameBhvDown>,        New<GameGunnerRndFast>,   {},     Gift(1, 10)},
-      {     15, New<GameObjStealth>, New<GameBhvDownRight>,   New<GameGunnerRndSlow>,   {},     Gift(3, 33)},
-      {     16, New<GameObjStealth>, New<GameBhvDownLeft>,    New<GameGunnerRndSlow>,   {},     Gift(4, 33)},
-      {     17, New<GameObjStealth>, New<GameBhvChaseL>,      New<GameGunnerRndFast>,   {},     Gift(3, 33)},
-      {     18, New<GameObjStealth>, New<GameBhvChaseL>,      New<GameGunnerRndFast>,   {},     Gift(4, 33)},
-      {     19, New<GameObjStealth>, New<GameBhvChaseL>,      New<GameGunnerRndFast>,   {},     Gift(3, 33)},
-      {     20, New<GameObjStealth>, New<GameBhvChaseL>,      New<GameGunnerRndFast>,   {},     Gift(4, 33)}
+      {      0, New<GameObjRay>,     New<GameBhvRightChaseL>, New<GameGunnerFowerdMid>, {},     Gift(kRepairGift, 10)},
+      {      1, New<GameObjRay>,     New<GameBhvLeftChaseL>,  New<GameGunnerFowerdMid>, {},     Gift(kInstantRepair, 10)},
+      {      2, New<GameObjRay>,     New<GameBhvRightChaseL>, New<GameGunnerFowerdMid>, {},     Gift(kRepairGift, 10)},
+      {      3, New<GameObjRay>,     New<GameBhvLeftChaseL>,  New<GameGunnerFowerdMid>, {},     Gift(kInstantRepair, 10)},
+      {      4, New<GameObjRay>,     New<GameBhvRightChaseL>, New<GameGunnerFowerdMid>, {},     Gift(kRepairGift, 10)},
+      {      5, New<GameObjRay>,     New<GameBhvLeftChaseL>,  New<GameGunnerFowerdMid>, {},     Gift(kInstantRepair, 10)},
+      {      6, New<GameObjRay>,     New<GameBhvRightChaseL>, New<GameGunnerFowerdMid>, {},     Gift(kRepairGift, 10)},
+      {      7, New<GameObjRay>,     New<GameBhvLeftChaseL>,  New<GameGunnerFowerdMid>, {},     Gift(kInstantRepair, 10)},
+      {{8, 12}, New<GameObjCarrier>, New<GameBhvChaseAway>,   nullptr,                  {},     Gift(kRandom, 100)},
+      {     13, New<GameObjAxeR>,    New<GameBhvDown>,        New<GameGunnerRndFast>,   {},     Gift(kYellowShield, 10)},
+      {     14, New<GameObjAxeL>,    New<GameBhvDown>,        New<GameGunnerRndFast>,   {},     Gift(kYellowShield, 10)},
+      {     15, New<GameObjStealth>, New<GameBhvDownRight>,   New<GameGunnerRndSlow>,   {},     Gift(kInstantRepair, 33)},
+      {     16, New<GameObjStealth>, New<GameBhvDownLeft>,    New<GameGunnerRndSlow>,   {},     Gift(kRepairGift, 33)},
+      {     17, New<GameObjStealth>, New<GameBhvChaseL>,      New<GameGunnerRndFast>,   {},     Gift(kInstantRepair, 33)},
+      {     18, New<GameObjStealth>, New<GameBhvChaseL>,      New<GameGunnerRndFast>,   {},     Gift(kRepairGift, 33)},
+      {     19, New<GameObjStealth>, New<GameBhvChaseL>,      New<GameGunnerRndFast>,   {},     Gift(kInstantRepair, 33)},
+      {     20, New<GameObjStealth>, New<GameBhvChaseL>,      New<GameGunnerRndFast>,   {},     Gift(kRepairGift, 33)}
   });
   Events({
       // step  object    x    y

@@ -1,5 +1,5 @@
-// Area-2, stage 14: big wheels, one launched seven times, then six wheels
-// that chase the fighter.
+// Area-2, stage 14: big wheels, one launched seven times, then six wheels that
+// chase the fighter.
 #include "kinds/Kinds.h"
 #include "stages/area2/Area2.h"
 
@@ -7,9 +7,9 @@ void GameStg2014::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour           gunner                   option  gift
-      {      0, New<GameObjBigWheel>, New<GameBhvRight>,  New<GameGunnerRndMid>,   {},     Gift(0, 10)},
-      {      1, New<GameObjBigWheel>, New<GameBhvLeft>,   New<GameGunnerRndMid>,   {},     Gift(0, 10)},
-      {      2, New<GameObjBigWheel>, New<GameBhvChaseL>, New<GameGunnerRndSlow>,  {},     Gift(0, 10)},
+      {      0, New<GameObjBigWheel>, New<GameBhvRight>,  New<GameGunnerRndMid>,   {},     Gift(kRedShield, 10)},
+      {      1, New<GameObjBigWheel>, New<GameBhvLeft>,   New<GameGunnerRndMid>,   {},     Gift(kRedShield, 10)},
+      {      2, New<GameObjBigWheel>, New<GameBhvChaseL>, New<GameGunnerRndSlow>,  {},     Gift(kRedShield, 10)},
       { {3, 6}, New<GameObjWheel>,    New<GameBhvChaseL>, New<GameGunnerSpotSlow>},
       { {7, 8}, New<GameObjWheel>,    New<GameBhvChaseL>, New<GameGunnerSpotMid>}
   });

@@ -11,8 +11,8 @@ void GameStg2015::EventsSetup() {
       {  {2, 3}, New<GameObjWheel>,    New<GameBhvChase200>,  New<GameGunnerSpotSlow>},
       {  {4, 8}, New<GameObjMissile>,  New<GameBhvChaseL>},
       {       9, New<GameObjBigWheel>, New<GameBhvDown>},
-      {      10, New<GameObjBigWheel>, New<GameBhvDownLeft>,  nullptr,                 {},     Gift(4, 100)},
-      {      11, New<GameObjBigWheel>, New<GameBhvDownRight>, nullptr,                 {},     Gift(3, 100)},
+      {      10, New<GameObjBigWheel>, New<GameBhvDownLeft>,  nullptr,                 {},     Gift(kRepairGift, 100)},
+      {      11, New<GameObjBigWheel>, New<GameBhvDownRight>, nullptr,                 {},     Gift(kInstantRepair, 100)},
       {      12, New<GameObjBigBoss1>, New<GameBhvBoss1>,     New<GameGunnerS120Nova>, 1},
       {{13, 16}, New<GameObjWheel>,    New<GameBhvChase200>}
   });

@@ -1,4 +1,4 @@
-// Opening stage of Area-3: the Area-3 sign, once.
+// Area-3, stage 0 (opening): the Area-3 sign, once.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
 
@@ -6,7 +6,7 @@ void GameStg3000::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour         gunner                  option  gift
-      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 3,      Gift(4, 15)}
+      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 3,      Gift(kRepairGift, 15)}
   });
   Events({
       // step  object    x    y

@@ -1,4 +1,4 @@
-// Stage 1 of Area-3: wheels, blocks and two carriers crossing in pairs from both sides, a ring-firing wheel
+// Area-3, stage 1: wheels, blocks and two carriers crossing in pairs from both sides, a ring-firing wheel
 // dropping in from the top four times, and a wave of four wheels near the end; the two carriers carry a red
 // shield and an instant repair at a rate of 100 %.
 #include "kinds/Kinds.h"
@@ -8,15 +8,15 @@ void GameStg3001::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                behaviour          gunner                   option  gift
-      {      0, New<GameObjWheel>,   New<GameBhvRight>, New<GameGunnerSpotMid>,  {},     Gift(4, 1)},
+      {      0, New<GameObjWheel>,   New<GameBhvRight>, New<GameGunnerSpotMid>,  {},     Gift(kRepairGift, 1)},
       {      1, New<GameObjWheel>,   New<GameBhvRight>, New<GameGunnerSpotMid>,  {},     {}},
-      {      2, New<GameObjWheel>,   New<GameBhvLeft>,  New<GameGunnerSpotMid>,  {},     Gift(4, 1)},
+      {      2, New<GameObjWheel>,   New<GameBhvLeft>,  New<GameGunnerSpotMid>,  {},     Gift(kRepairGift, 1)},
       {      3, New<GameObjWheel>,   New<GameBhvLeft>,  New<GameGunnerSpotMid>,  {},     {}},
-      {      4, New<GameObjWheel>,   New<GameBhvDown>,  New<GameGunnerNova>,     {},     Gift(4, 10)},
+      {      4, New<GameObjWheel>,   New<GameBhvDown>,  New<GameGunnerNova>,     {},     Gift(kRepairGift, 10)},
       {      5, New<GameObjBlock>,   New<GameBhvRight>, New<GameGunnerSpotMid>,  {},     {}},
       {      6, New<GameObjBlock>,   New<GameBhvLeft>,  New<GameGunnerSpotMid>,  {},     {}},
-      {      7, New<GameObjCarrier>, New<GameBhvRight>, New<GameGunnerRndSlow>,  {},     Gift(0, 100)},
-      {      8, New<GameObjCarrier>, New<GameBhvLeft>,  New<GameGunnerRndSlow>,  {},     Gift(3, 100)},
+      {      7, New<GameObjCarrier>, New<GameBhvRight>, New<GameGunnerRndSlow>,  {},     Gift(kRedShield, 100)},
+      {      8, New<GameObjCarrier>, New<GameBhvLeft>,  New<GameGunnerRndSlow>,  {},     Gift(kInstantRepair, 100)},
       {      9, New<GameObjBlock>,   New<GameBhvDown>,  New<GameGunnerSpotFast>, {},     {}}
   });
   Events({

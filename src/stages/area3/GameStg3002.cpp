@@ -1,4 +1,4 @@
-// Stage 2 of Area-3: twelve hedgehogs, six from each side entering as one column, twice; a wheel pair;
+// Area-3, stage 2: twelve hedgehogs, six from each side entering as one column, twice; a wheel pair;
 // hedgehogs that drop in from the top and then chase the fighter.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"

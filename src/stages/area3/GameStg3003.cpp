@@ -1,5 +1,5 @@
-// Stage 3 of Area-3: four balls one after another across the upper field, twice; edged wheels that chase
-// the fighter, in threes from the left, the right and the top, twice.
+// Area-3, stage 3: four balls one after another across the upper field, twice; edged wheels that chase the
+// fighter, in threes from the left, the right and the top, twice.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
 
@@ -7,10 +7,10 @@ void GameStg3003::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                  behaviour                    gunner   option  gift
-      {      0, New<GameObjBall>,      New<GameBhvRight>,           nullptr, {},     Gift(3, 1)},
-      {      1, New<GameObjBall>,      New<GameBhvRight>,           nullptr, {},     Gift(4, 1)},
-      {      2, New<GameObjBall>,      New<GameBhvRight>,           nullptr, {},     Gift(3, 1)},
-      {      3, New<GameObjBall>,      New<GameBhvRight>,           nullptr, {},     Gift(4, 1)},
+      {      0, New<GameObjBall>,      New<GameBhvRight>,           nullptr, {},     Gift(kInstantRepair, 1)},
+      {      1, New<GameObjBall>,      New<GameBhvRight>,           nullptr, {},     Gift(kRepairGift, 1)},
+      {      2, New<GameObjBall>,      New<GameBhvRight>,           nullptr, {},     Gift(kInstantRepair, 1)},
+      {      3, New<GameObjBall>,      New<GameBhvRight>,           nullptr, {},     Gift(kRepairGift, 1)},
       { {4, 9}, New<GameObjEdgeWheel>, New<GameBhvChaseL>,          nullptr, {},     {}},
       {     10, New<GameObjEdgeWheel>, New<GameBhvDownChaseL>,      nullptr, {},     {}},
       {     11, New<GameObjEdgeWheel>, New<GameBhvDownRightChaseL>, nullptr, {},     {}},

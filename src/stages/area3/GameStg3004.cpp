@@ -1,5 +1,5 @@
-// Stage 4 of Area-3: a block from the top, zigzags from alternating sides, twice; nine hammers that chase
-// the fighter, in trios from the right, the left and the top.
+// Area-3, stage 4: a block from the top, zigzags from alternating sides, twice; nine hammers that chase the
+// fighter, in trios from the right, the left and the top.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
 
@@ -10,9 +10,9 @@ void GameStg3004::EventsSetup() {
       {       0, New<GameObjBlock>,  New<GameBhvDown>,            New<GameGunnerSpotMid>, {},     {}},
       {  {1, 3}, New<GameObjZigzag>, New<GameBhvDownRightChaseL>, New<GameGunnerRndSlow>, {},     {}},
       {  {4, 6}, New<GameObjZigzag>, New<GameBhvDownLeftChaseL>,  New<GameGunnerRndSlow>, {},     {}},
-      {  {7, 9}, New<GameObjHammer>, New<GameBhvLeftChaseL>,      nullptr,                {},     Gift(4, 2)},
-      {{10, 12}, New<GameObjHammer>, New<GameBhvRightChaseL>,     nullptr,                {},     Gift(4, 2)},
-      {{13, 15}, New<GameObjHammer>, New<GameBhvDownChaseL>,      nullptr,                {},     Gift(3, 5)}
+      {  {7, 9}, New<GameObjHammer>, New<GameBhvLeftChaseL>,      nullptr,                {},     Gift(kRepairGift, 2)},
+      {{10, 12}, New<GameObjHammer>, New<GameBhvRightChaseL>,     nullptr,                {},     Gift(kRepairGift, 2)},
+      {{13, 15}, New<GameObjHammer>, New<GameBhvDownChaseL>,      nullptr,                {},     Gift(kInstantRepair, 5)}
   });
   Events({
       // step  object    x    y

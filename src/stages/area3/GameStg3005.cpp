@@ -1,6 +1,6 @@
-// Stage 5 of Area-3: three lights, two wheels that circle the fighter as stage bosses, eleven chasers from
-// the top one every 100 steps, two gift carriers crossing from the sides, and a last edge wheel that is a
-// stage boss and carries a repair gift.
+// Area-3, stage 5: three lights, two wheels that circle the fighter as stage bosses, eleven chasers from the
+// top one every 100 steps, two gift carriers crossing from the sides, and a last edge wheel that is a stage
+// boss and carries a repair gift.
 // Events 3, 4 and 20 are stage bosses: the first of them destroyed ends the stage.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
@@ -15,9 +15,9 @@ void GameStg3005::EventsSetup() {
       {  {5, 9}, New<GameObjEdgeWheel>, New<GameBhvDownChaseL>, New<GameGunnerSpotVary>, {},     {}},
       {{10, 12}, New<GameObjLight>,     New<GameBhvDownChaseL>, New<GameGunnerSpotSlow>, {},     {}},
       {{13, 15}, New<GameObjStealth>,   New<GameBhvDownChaseL>, New<GameGunnerSpotVary>, {},     {}},
-      {      16, New<GameObjCarrier>,   New<GameBhvRight>,      nullptr,                 {},     Gift(3, 100)},
-      {      17, New<GameObjCarrier>,   New<GameBhvLeft>,       nullptr,                 {},     Gift(4, 100)},
-      {      18, New<GameObjEdgeWheel>, New<GameBhvDownChaseL>, New<GameGunnerSpotVary>, {},     Gift(4, 100)}
+      {      16, New<GameObjCarrier>,   New<GameBhvRight>,      nullptr,                 {},     Gift(kInstantRepair, 100)},
+      {      17, New<GameObjCarrier>,   New<GameBhvLeft>,       nullptr,                 {},     Gift(kRepairGift, 100)},
+      {      18, New<GameObjEdgeWheel>, New<GameBhvDownChaseL>, New<GameGunnerSpotVary>, {},     Gift(kRepairGift, 100)}
   });
   Events({
       // step  object    x    y

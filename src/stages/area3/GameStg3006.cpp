@@ -1,5 +1,5 @@
-// Stage 6 of Area-3: four mines, hammers from the sides and from the top, balls, and edge wheels and
-// stealth craft that chase the fighter; then the mines and the balls again, and a third ball.
+// Area-3, stage 6: four mines, hammers from the sides and from the top, balls, and edge wheels and stealth
+// craft that chase the fighter; then the mines and the balls again, and a third ball.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
 

@@ -1,4 +1,4 @@
-// Stage 7 of Area-3: three pairs of a vortex and a carrier; the carriers fly at half their usual speed and
+// Area-3, stage 7: three pairs of a vortex and a carrier; the carriers fly at half their usual speed and
 // carry repair gifts.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
@@ -8,8 +8,8 @@ void GameStg3007::EventsSetup() {
   Objects({
       // index  enemy                behaviour         gunner   option  gift
       { {0, 2}, New<GameObjVortex>,  New<GameBhvDown>, nullptr, {},     {}},
-      { {3, 4}, New<GameObjCarrier>, New<GameBhvDown>, nullptr, 1,      Gift(4, 100)},
-      {      5, New<GameObjCarrier>, New<GameBhvDown>, nullptr, 1,      Gift(3, 100)}
+      { {3, 4}, New<GameObjCarrier>, New<GameBhvDown>, nullptr, 1,      Gift(kRepairGift, 100)},
+      {      5, New<GameObjCarrier>, New<GameBhvDown>, nullptr, 1,      Gift(kInstantRepair, 100)}
   });
   Events({
       // step  object    x    y

@@ -1,5 +1,5 @@
-// Stage 8 of Area-3: faces only: from alternating top corners, in a staggered row, from near the middle of
-// the top edge, and in a final column.
+// Area-3, stage 8: faces only: from alternating top corners, in a staggered row, from near the middle of the
+// top edge, and in a final column.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
 

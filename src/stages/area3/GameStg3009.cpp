@@ -1,6 +1,5 @@
-// Stage 9 of Area-3: two hedgehogs, a heavy craft launched twice, stealth craft from the top corners, the
-// check point with the area key, and nine edge wheels.
-// The check point carries the area key.
+// Area-3, stage 9: two hedgehogs, a heavy craft launched twice, stealth craft from the top corners, the check
+// point with the area key, and nine edge wheels.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
 
@@ -11,7 +10,7 @@ void GameStg3009::EventsSetup() {
       { {0, 1}, New<GameObjHedgehog>,   New<GameBhvDownChaseL>, nullptr,                 {},     {}},
       {      2, New<GameObjHeavy>,      New<GameBhvDown>,       nullptr,                 {},     {}},
       { {3, 4}, New<GameObjStealth>,    New<GameBhvDown>,       New<GameGunnerSpotVary>, {},     {}},
-      {      5, New<GameObjCheckPoint>, New<GameBhvRight>,      nullptr,                 {},     Gift(9, 100)},
+      {      5, New<GameObjCheckPoint>, New<GameBhvRight>,      nullptr,                 {},     Gift(kAreaKey, 100)},
       {{6, 14}, New<GameObjEdgeWheel>,  New<GameBhvDownChaseL>, New<GameGunnerSpotVary>, {},     {}}
   });
   Events({

@@ -1,4 +1,4 @@
-// Stage 10 of Area-3: seven hedgehogs dropping from the top, the middle one first and the others in pairs
+// Area-3, stage 10: seven hedgehogs dropping from the top, the middle one first and the others in pairs
 // further out, twice; then two ring-firing wheels.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
@@ -8,8 +8,8 @@ void GameStg3010::EventsSetup() {
   Objects({
       // index  enemy                 behaviour         gunner               option  gift
       { {0, 6}, New<GameObjHedgehog>, New<GameBhvDown>, nullptr,             {},     {}},
-      {      7, New<GameObjWheel>,    New<GameBhvDown>, New<GameGunnerNova>, {},     Gift(3, 1)},
-      {      8, New<GameObjWheel>,    New<GameBhvDown>, New<GameGunnerNova>, {},     Gift(4, 1)}
+      {      7, New<GameObjWheel>,    New<GameBhvDown>, New<GameGunnerNova>, {},     Gift(kInstantRepair, 1)},
+      {      8, New<GameObjWheel>,    New<GameBhvDown>, New<GameGunnerNova>, {},     Gift(kRepairGift, 1)}
   });
   Events({
       // step  object    x    y

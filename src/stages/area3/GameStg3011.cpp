@@ -1,5 +1,5 @@
-// Stage 11 of Area-3: hammers; three missiles that dive at the fighter and turn away, each carrying an
-// instant repair, launched twice each; two chasing edged wheels; a closing fan of six missiles.
+// Area-3, stage 11: hammers; three missiles that dive at the fighter and turn away, each carrying an instant
+// repair, launched twice each; two chasing edged wheels; a closing fan of six missiles.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
 
@@ -8,8 +8,8 @@ void GameStg3011::EventsSetup() {
   Objects({
       // index  enemy                  behaviour               gunner                     option  gift
       { {0, 1}, New<GameObjHammer>,    New<GameBhvDown>,       New<GameGunnerSpotMid>,    {},     {}},
-      { {2, 3}, New<GameObjMissile>,   New<GameBhvChaseAway>,  New<GameGunnerS120Shower>, {},     Gift(3, 100)},
-      {      4, New<GameObjMissile>,   New<GameBhvChaseAway>,  New<GameGunnerS120Nova>,   {},     Gift(3, 100)},
+      { {2, 3}, New<GameObjMissile>,   New<GameBhvChaseAway>,  New<GameGunnerS120Shower>, {},     Gift(kInstantRepair, 100)},
+      {      4, New<GameObjMissile>,   New<GameBhvChaseAway>,  New<GameGunnerS120Nova>,   {},     Gift(kInstantRepair, 100)},
       { {5, 6}, New<GameObjEdgeWheel>, New<GameBhvDownChaseL>, New<GameGunnerSpotVary>,   {},     {}},
       {      7, New<GameObjHammer>,    New<GameBhvRight>,      New<GameGunnerSpotVary>,   {},     {}},
       {      8, New<GameObjHammer>,    New<GameBhvLeft>,       New<GameGunnerSpotVary>,   {},     {}},

@@ -1,5 +1,5 @@
-// Stage 12 of Area-3: the fullest stage of the game, 31 of the field's 32 enemy entries: zigzags, mines,
-// edged wheels, a carrier with a blue shield, stealth craft, balls, a hammer and a big wheel.
+// Area-3, stage 12: the fullest stage of the game, 31 of the field's 32 enemy entries: zigzags, mines, edged
+// wheels, a carrier with a blue shield, stealth craft, balls, a hammer and a big wheel.
 // The 31 entries: the 25 objects, the fire of each ball's launcher and the big wheel's missile.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
@@ -11,20 +11,20 @@ void GameStg3012::EventsSetup() {
       {  {0, 4}, New<GameObjZigzag>,    New<GameBhvDownChaseL>,      New<GameGunnerSpotVary>, {},     {}},
       {  {5, 7}, New<GameObjMine>,      New<GameBhvLeft>,            nullptr,                 {},     {}},
       {  {8, 9}, New<GameObjEdgeWheel>, New<GameBhvDown>,            New<GameGunnerSpotVary>, {},     {}},
-      {      10, New<GameObjCarrier>,   New<GameBhvDown>,            nullptr,                 {},     Gift(2, 100)},
+      {      10, New<GameObjCarrier>,   New<GameBhvDown>,            nullptr,                 {},     Gift(kBlueShield, 100)},
       {      11, New<GameObjStealth>,   New<GameBhvRightChaseL>,     New<GameGunnerS120Nova>, {},     {}},
       {      12, New<GameObjStealth>,   New<GameBhvLeftChaseL>,      New<GameGunnerS120Nova>, {},     {}},
-      {      13, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(3, 10)},
-      {      14, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(4, 10)},
-      {      15, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(3, 10)},
-      {      16, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(4, 10)},
-      {      17, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(3, 10)},
+      {      13, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(kInstantRepair, 10)},
+      {      14, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(kRepairGift, 10)},
+      {      15, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(kInstantRepair, 10)},
+      {      16, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(kRepairGift, 10)},
+      {      17, New<GameObjBall>,      New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(kInstantRepair, 10)},
       {      18, New<GameObjZigzag>,    New<GameBhvDownChaseL>,      New<GameGunnerSpotVary>, {},     {}},
       {      19, New<GameObjZigzag>,    New<GameBhvDownRightChaseL>, New<GameGunnerSpotVary>, {},     {}},
       {{20, 21}, New<GameObjZigzag>,    New<GameBhvDownLeftChaseL>,  New<GameGunnerSpotVary>, {},     {}},
       {      22, New<GameObjZigzag>,    New<GameBhvDownRightChaseL>, New<GameGunnerSpotVary>, {},     {}},
-      {      23, New<GameObjHammer>,    New<GameBhvDown>,            New<GameGunnerRndFast>,  {},     Gift(4, 100)},
-      {      24, New<GameObjBigWheel>,  New<GameBhvDown>,            New<GameGunnerSpotVary>, {},     Gift(3, 100)}
+      {      23, New<GameObjHammer>,    New<GameBhvDown>,            New<GameGunnerRndFast>,  {},     Gift(kRepairGift, 100)},
+      {      24, New<GameObjBigWheel>,  New<GameBhvDown>,            New<GameGunnerSpotVary>, {},     Gift(kInstantRepair, 100)}
   });
   Events({
       // step  object    x    y

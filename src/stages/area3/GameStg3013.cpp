@@ -1,5 +1,5 @@
-// Stage 13 of Area-3: two fast carriers circling the fighter, launched three times each, each time carrying
-// a random gift.
+// Area-3, stage 13: two fast carriers circling the fighter, launched three times each, each time carrying a
+// random gift.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
 
@@ -7,8 +7,8 @@ void GameStg3013::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                behaviour              gunner   option  gift
-      {      0, New<GameObjCarrier>, New<GameBhvRoundR100>, nullptr, 4,      Gift(-1, 100)},
-      {      1, New<GameObjCarrier>, New<GameBhvRoundL100>, nullptr, 4,      Gift(-1, 100)}
+      {      0, New<GameObjCarrier>, New<GameBhvRoundR100>, nullptr, 4,      Gift(kRandom, 100)},
+      {      1, New<GameObjCarrier>, New<GameBhvRoundL100>, nullptr, 4,      Gift(kRandom, 100)}
   });
   Events({
       // step  object    x   y

@@ -1,4 +1,4 @@
-// Stage 14 of Area-3: two heavies, each launched twice, and two big wheels.
+// Area-3, stage 14: two heavies, each launched twice, and two big wheels.
 #include "kinds/Kinds.h"
 #include "stages/area3/Area3.h"
 
@@ -6,8 +6,8 @@ void GameStg3014::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour         gunner                  option  gift
-      { {0, 1}, New<GameObjHeavy>,    New<GameBhvDown>, New<GameGunnerRndSlow>, {},     Gift(3, 5)},
-      { {2, 3}, New<GameObjBigWheel>, New<GameBhvDown>, New<GameGunnerRndFast>, {},     Gift(4, 5)}
+      { {0, 1}, New<GameObjHeavy>,    New<GameBhvDown>, New<GameGunnerRndSlow>, {},     Gift(kInstantRepair, 5)},
+      { {2, 3}, New<GameObjBigWheel>, New<GameBhvDown>, New<GameGunnerRndFast>, {},     Gift(kRepairGift, 5)}
   });
   Events({
       // step  object    x    y

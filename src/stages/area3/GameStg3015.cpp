@@ -1,6 +1,6 @@
-// Stage 15 of Area-3: the area boss's stage: a heavy, missiles, hammers, the three-part area boss, chasers
-// from all sides, and a block that crosses the top of the field every 500 steps up to step 5000. Destroying
-// the boss's last part ends the stage and with it Area-3.
+// Area-3, stage 15: the area boss's stage: a heavy, missiles, hammers, the three-part area boss, chasers from
+// all sides, and a block that crosses the top of the field every 500 steps up to step 5000. Destroying the
+// boss's last part ends the stage and with it Area-3.
 // No event is a boss: the boss's third part becomes the stage boss when the second
 // part releases it, and its destruction ends the stage and Area-3.
 #include "kinds/Kinds.h"
@@ -10,13 +10,13 @@ void GameStg3015::EventsSetup() {
   // clang-format off
   Objects({
       //  index  enemy                  behaviour                  gunner                   option  gift
-      {       0, New<GameObjHeavy>,     New<GameBhvDownChaseL>,    New<GameGunnerTurnL>,    {},     Gift(3, 100)},
+      {       0, New<GameObjHeavy>,     New<GameBhvDownChaseL>,    New<GameGunnerTurnL>,    {},     Gift(kInstantRepair, 100)},
       {  {1, 2}, New<GameObjMissile>,   New<GameBhvChase200>,      New<GameGunnerSpotSlow>, {},     {}},
       {  {3, 4}, New<GameObjMissile>,   New<GameBhvChase200>,      New<GameGunnerRndSlow>,  {},     {}},
       {       5, New<GameObjMissile>,   New<GameBhvRoundR100>,     New<GameGunnerSpotSlow>, {},     {}},
       {       6, New<GameObjMissile>,   New<GameBhvRoundL100>,     New<GameGunnerSpotSlow>, {},     {}},
-      {       7, New<GameObjHammer>,    New<GameBhvUpRightChaseL>, New<GameGunnerRndSlow>,  {},     Gift(4, 100)},
-      {       8, New<GameObjHammer>,    New<GameBhvUpLeftChaseL>,  New<GameGunnerRndSlow>,  {},     Gift(4, 100)},
+      {       7, New<GameObjHammer>,    New<GameBhvUpRightChaseL>, New<GameGunnerRndSlow>,  {},     Gift(kRepairGift, 100)},
+      {       8, New<GameObjHammer>,    New<GameBhvUpLeftChaseL>,  New<GameGunnerRndSlow>,  {},     Gift(kRepairGift, 100)},
       {       9, New<GameObjBigBoss1>,  New<GameBhvBoss1>,         New<GameGunnerTurnR>,    1,      {}},
       {{10, 11}, New<GameObjEdgeWheel>, New<GameBhvChase200>,      New<GameGunnerRndSlow>,  {},     {}},
       {{12, 13}, New<GameObjStealth>,   New<GameBhvChase200>,      New<GameGunnerSpotSlow>, {},     {}},

@@ -1,4 +1,4 @@
-// Opening stage of Area-4: the Area-4 sign, once.
+// Area-4, stage 0 (opening): the Area-4 sign, once.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
 
@@ -6,7 +6,7 @@ void GameStg4000::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour         gunner                  option  gift
-      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 4,      Gift(4, 20)}
+      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 4,      Gift(kRepairGift, 20)}
   });
   Events({
       // step  object    x    y

@@ -1,7 +1,6 @@
-// Stage 1 of Area-4: two level rows of three pentagons from the top; pairs of harfs and of jaws that chase
-// the fighter; two runners that dart at the fighter and away; two slanting lines of three runners crossing
-// from the left and then from the right; the chasers again, and the first three pentagons again as an
-// arrowhead.
+// Area-4, stage 1: two level rows of three pentagons from the top; pairs of harfs and of jaws that chase the
+// fighter; two runners that dart at the fighter and away; two slanting lines of three runners crossing from
+// the left and then from the right; the chasers again, and the first three pentagons again as an arrowhead.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
 
@@ -14,8 +13,8 @@ void GameStg4001::EventsSetup() {
       { {6, 7}, New<GameObjHarf>,     New<GameBhvDownChaseL>,      New<GameGunnerS120Fowerd>, {},     {}},
       {      8, New<GameObjJaws>,     New<GameBhvDownLeftChaseL>,  nullptr,                   {},     {}},
       {      9, New<GameObjJaws>,     New<GameBhvDownRightChaseL>, nullptr,                   {},     {}},
-      {     10, New<GameObjRunner>,   New<GameBhvChaseAway>,       New<GameGunnerS120Nova>,   {},     Gift(3, 30)},
-      {     11, New<GameObjRunner>,   New<GameBhvChaseAway>,       New<GameGunnerS120Nova>,   {},     Gift(4, 30)},
+      {     10, New<GameObjRunner>,   New<GameBhvChaseAway>,       New<GameGunnerS120Nova>,   {},     Gift(kInstantRepair, 30)},
+      {     11, New<GameObjRunner>,   New<GameBhvChaseAway>,       New<GameGunnerS120Nova>,   {},     Gift(kRepairGift, 30)},
       {     12, New<GameObjRunner>,   New<GameBhvRight>,           New<GameGunnerSpotSlow>,   {},     {}},
       {     13, New<GameObjRunner>,   New<GameBhvRight>,           New<GameGunnerSpotVary>,   {},     {}},
       {     14, New<GameObjRunner>,   New<GameBhvRight>,           New<GameGunnerShower>,     {},     {}},

@@ -1,6 +1,6 @@
-// Stage 2 of Area-4: tridents and edged wheels that fan out from the top and chase the fighter, two runners
-// due in the same step, the tridents again from across the whole width, and two edged wheels from the sides
-// three times each.
+// Area-4, stage 2: tridents and edged wheels that fan out from the top and chase the fighter, two runners due
+// in the same step, the tridents again from across the whole width, and two edged wheels from the sides three
+// times each.
 // Kept: events 3 and 4 share step 200, so runner 4 starts one step after runner 3.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
@@ -12,7 +12,7 @@ void GameStg4002::EventsSetup() {
       {      0, New<GameObjTrident>,   New<GameBhvDownLeftChaseL>,  nullptr,                 {},     {}},
       {      1, New<GameObjTrident>,   New<GameBhvDownChaseL>,      nullptr,                 {},     {}},
       {      2, New<GameObjTrident>,   New<GameBhvDownRightChaseL>, nullptr,                 {},     {}},
-      { {3, 4}, New<GameObjRunner>,    New<GameBhvChaseAway>,       New<GameGunnerSpotVary>, {},     Gift(4, 50)},
+      { {3, 4}, New<GameObjRunner>,    New<GameBhvChaseAway>,       New<GameGunnerSpotVary>, {},     Gift(kRepairGift, 50)},
       {      5, New<GameObjEdgeWheel>, New<GameBhvDownLeftChaseL>,  nullptr,                 {},     {}},
       {      6, New<GameObjEdgeWheel>, New<GameBhvDownChaseL>,      nullptr,                 {},     {}},
       {      7, New<GameObjEdgeWheel>, New<GameBhvDownRightChaseL>, nullptr,                 {},     {}},

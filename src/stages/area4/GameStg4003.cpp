@@ -1,4 +1,4 @@
-// Stage 3 of Area-4: a column of five harfs down the middle followed by two hammers, three times.
+// Area-4, stage 3: a column of five harfs down the middle followed by two hammers, three times.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
 
@@ -6,7 +6,7 @@ void GameStg4003::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy               behaviour               gunner                     option  gift
-      { {0, 4}, New<GameObjHarf>,   New<GameBhvDownChaseL>, New<GameGunnerS120Shower>, {},     Gift(3, 5)},
+      { {0, 4}, New<GameObjHarf>,   New<GameBhvDownChaseL>, New<GameGunnerS120Shower>, {},     Gift(kInstantRepair, 5)},
       { {5, 6}, New<GameObjHammer>, New<GameBhvDown>,       New<GameGunnerS120Fowerd>, {},     {}}
   });
   Events({

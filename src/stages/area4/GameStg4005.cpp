@@ -1,5 +1,5 @@
-// Stage 5 of Area-4: two level rows of four mines with two waves between them; sharps and hedgehogs that
-// chase the fighter; the waves again, and the sharps again as an arrowhead.
+// Area-4, stage 5: two level rows of four mines with two waves between them; sharps and hedgehogs that chase
+// the fighter; the waves again, and the sharps again as an arrowhead.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
 
@@ -8,8 +8,8 @@ void GameStg4005::EventsSetup() {
   Objects({
       //  index  enemy                 behaviour               gunner                   option  gift
       {  {0, 7}, New<GameObjMine>,     New<GameBhvDown>,       nullptr,                 {},     {}},
-      {  {8, 9}, New<GameObjWave>,     New<GameBhvDownChaseL>, nullptr,                 {},     Gift(4, 10)},
-      {{10, 12}, New<GameObjSharp>,    New<GameBhvDownChaseL>, New<GameGunnerSpotSlow>, {},     Gift(3, 20)},
+      {  {8, 9}, New<GameObjWave>,     New<GameBhvDownChaseL>, nullptr,                 {},     Gift(kRepairGift, 10)},
+      {{10, 12}, New<GameObjSharp>,    New<GameBhvDownChaseL>, New<GameGunnerSpotSlow>, {},     Gift(kInstantRepair, 20)},
       {{13, 16}, New<GameObjHedgehog>, New<GameBhvDownChaseL>, nullptr,                 {},     {}}
   });
   Events({

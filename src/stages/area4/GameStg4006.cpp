@@ -1,5 +1,5 @@
-// Stage 6 of Area-4: thorns from alternating top corners, then again from the top middle; runners from the
-// top corners and then from the sides, with instant repairs; two runners that circle the fighter.
+// Area-4, stage 6: thorns from alternating top corners, then again from the top middle; runners from the top
+// corners and then from the sides, with instant repairs; two runners that circle the fighter.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
 
@@ -11,9 +11,9 @@ void GameStg4006::EventsSetup() {
       {      1, New<GameObjThorn>,  New<GameBhvDownRightChaseL>, nullptr,                   {},     {}},
       {      2, New<GameObjThorn>,  New<GameBhvDownLeftChaseL>,  nullptr,                   {},     {}},
       {      3, New<GameObjThorn>,  New<GameBhvDownRightChaseL>, nullptr,                   {},     {}},
-      { {4, 5}, New<GameObjRunner>, New<GameBhvChaseAway>,       New<GameGunnerS120Shower>, {},     Gift(3, 100)},
-      {      6, New<GameObjRunner>, New<GameBhvRoundR100>,       New<GameGunnerSpotSlow>,   {},     Gift(4, 50)},
-      {      7, New<GameObjRunner>, New<GameBhvRoundL100>,       New<GameGunnerSpotSlow>,   {},     Gift(4, 50)}
+      { {4, 5}, New<GameObjRunner>, New<GameBhvChaseAway>,       New<GameGunnerS120Shower>, {},     Gift(kInstantRepair, 100)},
+      {      6, New<GameObjRunner>, New<GameBhvRoundR100>,       New<GameGunnerSpotSlow>,   {},     Gift(kRepairGift, 50)},
+      {      7, New<GameObjRunner>, New<GameBhvRoundL100>,       New<GameGunnerSpotSlow>,   {},     Gift(kRepairGift, 50)}
   });
   Events({
       // step  object    x    y

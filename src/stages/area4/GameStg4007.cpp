@@ -1,4 +1,4 @@
-// Stage 7 of Area-4: nine tigers that come down as one level row, five times, 200 steps apart.
+// Area-4, stage 7: nine tigers that come down as one level row, five times, 200 steps apart.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
 

@@ -1,5 +1,5 @@
-// Stage 8 of Area-4: a heavy craft from the left, three pulsers from the top right, an archer from the
-// right, three crashers crossing from the left one after another, and two chasing runners.
+// Area-4, stage 8: a heavy craft from the left, three pulsers from the top right, an archer from the right,
+// three crashers crossing from the left one after another, and two chasing runners.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
 
@@ -7,8 +7,8 @@ void GameStg4008::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                behaviour                   gunner                    option  gift
-      {      0, New<GameObjHeavy>,   New<GameBhvRight>,          nullptr,                  {},     Gift(4, 50)},
-      { {1, 3}, New<GameObjPulser>,  New<GameBhvDownLeftChaseL>, nullptr,                  {},     Gift(0, 30)},
+      {      0, New<GameObjHeavy>,   New<GameBhvRight>,          nullptr,                  {},     Gift(kRepairGift, 50)},
+      { {1, 3}, New<GameObjPulser>,  New<GameBhvDownLeftChaseL>, nullptr,                  {},     Gift(kRedShield, 30)},
       {      4, New<GameObjArcher>,  New<GameBhvLeft>,           nullptr,                  {},     {}},
       { {5, 7}, New<GameObjCrasher>, New<GameBhvRight>,          New<GameGunnerSpotVary>,  {},     {}},
       { {8, 9}, New<GameObjRunner>,  New<GameBhvDownChaseL>,     New<GameGunnerS120Sheet>, {},     {}}

@@ -1,4 +1,4 @@
-// Stage 9 of Area-4: two runners that take turns five times each from moving launch points, a level pair of
+// Area-4, stage 9: two runners that take turns five times each from moving launch points, a level pair of
 // crosses and a level pair of archers, a pentagon, and three stealth craft from the top, the left and the
 // right; every enemy carries a gift.
 #include "kinds/Kinds.h"
@@ -8,12 +8,12 @@ void GameStg4009::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour              gunner                     option  gift
-      {      0, New<GameObjRunner>,   New<GameBhvDownLeft>,  New<GameGunnerSpotVary>,   {},     Gift(4, 50)},
-      {      1, New<GameObjRunner>,   New<GameBhvDownRight>, New<GameGunnerSpotVary>,   {},     Gift(4, 50)},
-      { {2, 3}, New<GameObjCross>,    New<GameBhvDown>,      New<GameGunnerSpotVary>,   {},     Gift(3, 30)},
-      { {4, 5}, New<GameObjArcher>,   New<GameBhvDown>,      nullptr,                   {},     Gift(4, 100)},
-      {      6, New<GameObjPentagon>, New<GameBhvDown>,      New<GameGunnerRndMid>,     {},     Gift(3, 100)},
-      { {7, 9}, New<GameObjStealth>,  New<GameBhvChaseAway>, New<GameGunnerS120Shower>, {},     Gift(4, 50)}
+      {      0, New<GameObjRunner>,   New<GameBhvDownLeft>,  New<GameGunnerSpotVary>,   {},     Gift(kRepairGift, 50)},
+      {      1, New<GameObjRunner>,   New<GameBhvDownRight>, New<GameGunnerSpotVary>,   {},     Gift(kRepairGift, 50)},
+      { {2, 3}, New<GameObjCross>,    New<GameBhvDown>,      New<GameGunnerSpotVary>,   {},     Gift(kInstantRepair, 30)},
+      { {4, 5}, New<GameObjArcher>,   New<GameBhvDown>,      nullptr,                   {},     Gift(kRepairGift, 100)},
+      {      6, New<GameObjPentagon>, New<GameBhvDown>,      New<GameGunnerRndMid>,     {},     Gift(kInstantRepair, 100)},
+      { {7, 9}, New<GameObjStealth>,  New<GameBhvChaseAway>, New<GameGunnerS120Shower>, {},     Gift(kRepairGift, 50)}
   });
   Events({
       // step  object    x    y

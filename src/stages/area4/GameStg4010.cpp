@@ -1,6 +1,5 @@
-// Stage 10 of Area-4: eight crosses as one level row, the check point with the area key crossing along the
-// top, six runners, and the eight crosses again.
-// The check point carries the area key.
+// Area-4, stage 10: eight crosses as one level row, the check point with the area key crossing along the top,
+// six runners, and the eight crosses again.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
 
@@ -9,7 +8,7 @@ void GameStg4010::EventsSetup() {
   Objects({
       //  index  enemy                   behaviour              gunner                   option  gift
       {  {0, 7}, New<GameObjCross>,      New<GameBhvDown>,      New<GameGunnerRndSlow>,  {},     {}},
-      {       8, New<GameObjCheckPoint>, New<GameBhvRight>,     nullptr,                 {},     Gift(9, 100)},
+      {       8, New<GameObjCheckPoint>, New<GameBhvRight>,     nullptr,                 {},     Gift(kAreaKey, 100)},
       {       9, New<GameObjRunner>,     New<GameBhvRight>,     New<GameGunnerS120Side>, {},     {}},
       {{10, 14}, New<GameObjRunner>,     New<GameBhvChaseAway>, New<GameGunnerS120Side>, {},     {}}
   });

@@ -1,4 +1,4 @@
-// Stage 11 of Area-4: four runners that chase the fighter and then flee, each carrying a different gift at
+// Area-4, stage 11: four runners that chase the fighter and then flee, each carrying a different gift at
 // 100 %; three runners and three sharps that chase the fighter without end, with gunners that fire only at
 // close range; three waves.
 #include "kinds/Kinds.h"
@@ -8,16 +8,16 @@ void GameStg4011::EventsSetup() {
   // clang-format off
   Objects({
       //  index  enemy               behaviour                gunner                     option  gift
-      {       0, New<GameObjRunner>, New<GameBhvChaseAway>,   New<GameGunnerS120Side>,   {},     Gift(3, 100)},
-      {       1, New<GameObjRunner>, New<GameBhvChaseAway>,   New<GameGunnerS120Side>,   {},     Gift(4, 100)},
-      {       2, New<GameObjRunner>, New<GameBhvChaseAway>,   New<GameGunnerS120Side>,   {},     Gift(1, 100)},
-      {       3, New<GameObjRunner>, New<GameBhvChaseAway>,   New<GameGunnerS120Side>,   {},     Gift(2, 100)},
-      {       4, New<GameObjRunner>, New<GameBhvChaseL>,      New<GameGunnerS120Sheet>,  {},     Gift(4, 30)},
-      {       5, New<GameObjRunner>, New<GameBhvChaseL>,      New<GameGunnerS120Shower>, {},     Gift(4, 30)},
-      {       6, New<GameObjRunner>, New<GameBhvChaseL>,      New<GameGunnerS120Nova>,   {},     Gift(4, 30)},
-      {  {7, 9}, New<GameObjSharp>,  New<GameBhvRightChaseL>, New<GameGunnerS120Fowerd>, {},     Gift(4, 30)},
+      {       0, New<GameObjRunner>, New<GameBhvChaseAway>,   New<GameGunnerS120Side>,   {},     Gift(kInstantRepair, 100)},
+      {       1, New<GameObjRunner>, New<GameBhvChaseAway>,   New<GameGunnerS120Side>,   {},     Gift(kRepairGift, 100)},
+      {       2, New<GameObjRunner>, New<GameBhvChaseAway>,   New<GameGunnerS120Side>,   {},     Gift(kYellowShield, 100)},
+      {       3, New<GameObjRunner>, New<GameBhvChaseAway>,   New<GameGunnerS120Side>,   {},     Gift(kBlueShield, 100)},
+      {       4, New<GameObjRunner>, New<GameBhvChaseL>,      New<GameGunnerS120Sheet>,  {},     Gift(kRepairGift, 30)},
+      {       5, New<GameObjRunner>, New<GameBhvChaseL>,      New<GameGunnerS120Shower>, {},     Gift(kRepairGift, 30)},
+      {       6, New<GameObjRunner>, New<GameBhvChaseL>,      New<GameGunnerS120Nova>,   {},     Gift(kRepairGift, 30)},
+      {  {7, 9}, New<GameObjSharp>,  New<GameBhvRightChaseL>, New<GameGunnerS120Fowerd>, {},     Gift(kRepairGift, 30)},
       {      10, New<GameObjWave>,   New<GameBhvDownChaseL>,  nullptr,                   {},     {}},
-      {{11, 12}, New<GameObjWave>,   New<GameBhvDown>,        New<GameGunnerSpotVary>,   {},     Gift(3, 10)}
+      {{11, 12}, New<GameObjWave>,   New<GameBhvDown>,        New<GameGunnerSpotVary>,   {},     Gift(kInstantRepair, 10)}
   });
   Events({
       // step  object    x    y

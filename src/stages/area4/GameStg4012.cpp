@@ -1,4 +1,4 @@
-// Stage 12 of Area-4: six archers: one from each side at the start, then a file of three from the left and,
+// Area-4, stage 12: six archers: one from each side at the start, then a file of three from the left and,
 // much later, a file of three from the right.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
@@ -7,12 +7,12 @@ void GameStg4012::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy               behaviour          gunner   option  gift
-      {      0, New<GameObjArcher>, New<GameBhvRight>, nullptr, {},     Gift(2, 100)},
-      {      1, New<GameObjArcher>, New<GameBhvRight>, nullptr, {},     Gift(3, 100)},
-      {      2, New<GameObjArcher>, New<GameBhvRight>, nullptr, {},     Gift(4, 100)},
-      {      3, New<GameObjArcher>, New<GameBhvLeft>,  nullptr, {},     Gift(2, 100)},
-      {      4, New<GameObjArcher>, New<GameBhvLeft>,  nullptr, {},     Gift(3, 100)},
-      {      5, New<GameObjArcher>, New<GameBhvLeft>,  nullptr, {},     Gift(4, 100)}
+      {      0, New<GameObjArcher>, New<GameBhvRight>, nullptr, {},     Gift(kBlueShield, 100)},
+      {      1, New<GameObjArcher>, New<GameBhvRight>, nullptr, {},     Gift(kInstantRepair, 100)},
+      {      2, New<GameObjArcher>, New<GameBhvRight>, nullptr, {},     Gift(kRepairGift, 100)},
+      {      3, New<GameObjArcher>, New<GameBhvLeft>,  nullptr, {},     Gift(kBlueShield, 100)},
+      {      4, New<GameObjArcher>, New<GameBhvLeft>,  nullptr, {},     Gift(kInstantRepair, 100)},
+      {      5, New<GameObjArcher>, New<GameBhvLeft>,  nullptr, {},     Gift(kRepairGift, 100)}
   });
   Events({
       // step  object    x   y

@@ -1,4 +1,4 @@
-// Stage 13 of Area-4: six crashers from the top, in waves of one, two and three.
+// Area-4, stage 13: six crashers from the top, in waves of one, two and three.
 #include "kinds/Kinds.h"
 #include "stages/area4/Area4.h"
 
@@ -6,7 +6,7 @@ void GameStg4013::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                behaviour         gunner                   option  gift
-      { {0, 5}, New<GameObjCrasher>, New<GameBhvDown>, New<GameGunnerS120Spot>, {},     Gift(4, 50)}
+      { {0, 5}, New<GameObjCrasher>, New<GameBhvDown>, New<GameGunnerS120Spot>, {},     Gift(kRepairGift, 50)}
   });
   Events({
       // step  object    x    y

@@ -1,4 +1,4 @@
-// Stage 14 of Area-4: three jaws, two stealth craft, a runner launched four times, a heavy craft, a cross
+// Area-4, stage 14: three jaws, two stealth craft, a runner launched four times, a heavy craft, a cross
 // launched three times, an archer, a wave, and at the end one stealth craft launched five more times, one
 // flight after the other.
 #include "kinds/Kinds.h"
@@ -8,16 +8,16 @@ void GameStg4014::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                behaviour                    gunner                   option  gift
-      {      0, New<GameObjJaws>,    New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(4, 30)},
-      {      1, New<GameObjJaws>,    New<GameBhvDownLeftChaseL>,  nullptr,                 {},     Gift(4, 30)},
-      {      2, New<GameObjJaws>,    New<GameBhvDownRightChaseL>, nullptr,                 {},     Gift(4, 30)},
-      {      3, New<GameObjStealth>, New<GameBhvDownChaseL>,      New<GameGunnerS120Spot>, {},     Gift(4, 40)},
-      {      4, New<GameObjStealth>, New<GameBhvDownChaseL>,      New<GameGunnerS120Spot>, {},     Gift(4, 50)},
-      {      5, New<GameObjRunner>,  New<GameBhvChaseAway>,       New<GameGunnerS120Spot>, {},     Gift(4, 75)},
-      {      6, New<GameObjHeavy>,   New<GameBhvDown>,            New<GameGunnerTurnL>,    {},     Gift(4, 100)},
-      {      7, New<GameObjCross>,   New<GameBhvDown>,            New<GameGunnerSpotVary>, {},     Gift(4, 50)},
-      {      8, New<GameObjArcher>,  New<GameBhvLeft>,            nullptr,                 {},     Gift(4, 75)},
-      {      9, New<GameObjWave>,    New<GameBhvRight>,           nullptr,                 {},     Gift(4, 25)}
+      {      0, New<GameObjJaws>,    New<GameBhvDownChaseL>,      nullptr,                 {},     Gift(kRepairGift, 30)},
+      {      1, New<GameObjJaws>,    New<GameBhvDownLeftChaseL>,  nullptr,                 {},     Gift(kRepairGift, 30)},
+      {      2, New<GameObjJaws>,    New<GameBhvDownRightChaseL>, nullptr,                 {},     Gift(kRepairGift, 30)},
+      {      3, New<GameObjStealth>, New<GameBhvDownChaseL>,      New<GameGunnerS120Spot>, {},     Gift(kRepairGift, 40)},
+      {      4, New<GameObjStealth>, New<GameBhvDownChaseL>,      New<GameGunnerS120Spot>, {},     Gift(kRepairGift, 50)},
+      {      5, New<GameObjRunner>,  New<GameBhvChaseAway>,       New<GameGunnerS120Spot>, {},     Gift(kRepairGift, 75)},
+      {      6, New<GameObjHeavy>,   New<GameBhvDown>,            New<GameGunnerTurnL>,    {},     Gift(kRepairGift, 100)},
+      {      7, New<GameObjCross>,   New<GameBhvDown>,            New<GameGunnerSpotVary>, {},     Gift(kRepairGift, 50)},
+      {      8, New<GameObjArcher>,  New<GameBhvLeft>,            nullptr,                 {},     Gift(kRepairGift, 75)},
+      {      9, New<GameObjWave>,    New<GameBhvRight>,           nullptr,                 {},     Gift(kRepairGift, 25)}
   });
   Events({
       // step  object    x    y

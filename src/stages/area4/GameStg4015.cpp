@@ -1,4 +1,4 @@
-// Stage 15 of Area-4: five pentagons that each carry an instant repair and five crosses that each carry one
+// Area-4, stage 15: five pentagons that each carry an instant repair and five crosses that each carry one
 // more repair, both at 100 %, the area boss with its escorts, and two crashers and two stealth craft that
 // hover near the top of the field.
 // No event is a boss: the boss's third part becomes the stage boss when the second
@@ -10,10 +10,10 @@ void GameStg4015::EventsSetup() {
   // clang-format off
   Objects({
       //  index  enemy                 behaviour                gunner                   option  gift
-      {  {0, 4}, New<GameObjPentagon>, New<GameBhvDown>,        New<GameGunnerRndMid>,   {},     Gift(3, 100)},
-      {  {5, 9}, New<GameObjCross>,    New<GameBhvDown>,        New<GameGunnerRndSlow>,  {},     Gift(4, 100)},
+      {  {0, 4}, New<GameObjPentagon>, New<GameBhvDown>,        New<GameGunnerRndMid>,   {},     Gift(kInstantRepair, 100)},
+      {  {5, 9}, New<GameObjCross>,    New<GameBhvDown>,        New<GameGunnerRndSlow>,  {},     Gift(kRepairGift, 100)},
       {      10, New<GameObjBigBoss1>, New<GameBhvBoss1>,       New<GameGunnerSpotSlow>, 1,      {}},
-      {{11, 12}, New<GameObjCrasher>,  New<GameBhvDown150Stay>, New<GameGunnerSpotVary>, {},     Gift(3, 100)},
+      {{11, 12}, New<GameObjCrasher>,  New<GameBhvDown150Stay>, New<GameGunnerSpotVary>, {},     Gift(kInstantRepair, 100)},
       {{13, 14}, New<GameObjStealth>,  New<GameBhvDown150Stay>, New<GameGunnerSpotSlow>, {},     {}}
   });
   Events({

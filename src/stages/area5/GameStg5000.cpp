@@ -1,4 +1,4 @@
-// Opening stage of Area-5: the Area-5 sign, once.
+// Area-5, stage 0 (opening): the Area-5 sign, once.
 #include "kinds/Kinds.h"
 #include "stages/area5/Area5.h"
 
@@ -6,7 +6,7 @@ void GameStg5000::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour         gunner                  option  gift
-      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 5,      Gift(4, 25)}
+      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 5,      Gift(kRepairGift, 25)}
   });
   Events({
       // step  object    x    y

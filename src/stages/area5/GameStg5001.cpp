@@ -1,4 +1,4 @@
-// Stage 1 of Area-5: thirty runners in five waves of six from the top, turning down to either side and then
+// Area-5, stage 1: thirty runners in five waves of six from the top, turning down to either side and then
 // chasing the fighter.
 #include "kinds/Kinds.h"
 #include "stages/area5/Area5.h"
@@ -7,8 +7,8 @@ void GameStg5001::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy               behaviour                    gunner                   option  gift
-      { {0, 2}, New<GameObjRunner>, New<GameBhvDownRightChaseL>, New<GameGunnerSpotVary>, {},     Gift(4, 50)},
-      { {3, 5}, New<GameObjRunner>, New<GameBhvDownLeftChaseL>,  New<GameGunnerSpotVary>, {},     Gift(4, 50)}
+      { {0, 2}, New<GameObjRunner>, New<GameBhvDownRightChaseL>, New<GameGunnerSpotVary>, {},     Gift(kRepairGift, 50)},
+      { {3, 5}, New<GameObjRunner>, New<GameBhvDownLeftChaseL>,  New<GameGunnerSpotVary>, {},     Gift(kRepairGift, 50)}
   });
   Events({
       // step  object    x    y

@@ -1,4 +1,4 @@
-// Stage 2 of Area-5: five crosses from the top that chase the fighter, each twice, ever closer together.
+// Area-5, stage 2: five crosses from the top that chase the fighter, each twice, ever closer together.
 #include "kinds/Kinds.h"
 #include "stages/area5/Area5.h"
 
@@ -6,7 +6,7 @@ void GameStg5002::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy              behaviour               gunner                   option  gift
-      { {0, 4}, New<GameObjCross>, New<GameBhvDownChaseL>, New<GameGunnerSpotVary>, {},     Gift(4, 30)}
+      { {0, 4}, New<GameObjCross>, New<GameBhvDownChaseL>, New<GameGunnerSpotVary>, {},     Gift(kRepairGift, 30)}
   });
   Events({
       // step  object    x    y

@@ -1,4 +1,4 @@
-// Stage 3 of Area-5: two heavy craft with their escorts, down the field, each twice.
+// Area-5, stage 3: two heavy craft with their escorts, down the field, each twice.
 #include "kinds/Kinds.h"
 #include "stages/area5/Area5.h"
 
@@ -6,7 +6,7 @@ void GameStg5003::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy              behaviour         gunner   option  gift
-      { {0, 1}, New<GameObjHeavy>, New<GameBhvDown>, nullptr, {},     Gift(4, 80)}
+      { {0, 1}, New<GameObjHeavy>, New<GameBhvDown>, nullptr, {},     Gift(kRepairGift, 80)}
   });
   Events({
       // step  object    x    y

@@ -1,5 +1,4 @@
-// Stage 4 of Area-5: two archers from the top, one turning right and one left, alternately, five times
-// each.
+// Area-5, stage 4: two archers from the top, one turning right and one left, alternately, five times each.
 #include "kinds/Kinds.h"
 #include "stages/area5/Area5.h"
 
@@ -7,8 +6,8 @@ void GameStg5004::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy               behaviour              gunner   option  gift
-      {      0, New<GameObjArcher>, New<GameBhvDownRight>, nullptr, {},     Gift(4, 100)},
-      {      1, New<GameObjArcher>, New<GameBhvDownLeft>,  nullptr, {},     Gift(4, 100)}
+      {      0, New<GameObjArcher>, New<GameBhvDownRight>, nullptr, {},     Gift(kRepairGift, 100)},
+      {      1, New<GameObjArcher>, New<GameBhvDownLeft>,  nullptr, {},     Gift(kRepairGift, 100)}
   });
   Events({
       // step  object    x    y

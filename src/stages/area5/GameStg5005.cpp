@@ -1,4 +1,4 @@
-// Stage 5 of Area-5: ten hedgehogs from alternate sides, then the final boss, carrying the boss flag.
+// Area-5, stage 5: ten hedgehogs from alternate sides, then the final boss, carrying the boss flag.
 // The final boss's event is the stage boss: its destruction ends the game.
 #include "kinds/Kinds.h"
 #include "stages/area5/Area5.h"
@@ -7,8 +7,8 @@ void GameStg5005::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                  behaviour          gunner                   option  gift
-      { {0, 4}, New<GameObjHedgehog>,  New<GameBhvRight>, nullptr,                 {},     Gift(4, 50)},
-      { {5, 9}, New<GameObjHedgehog>,  New<GameBhvLeft>,  nullptr,                 {},     Gift(4, 50)},
+      { {0, 4}, New<GameObjHedgehog>,  New<GameBhvRight>, nullptr,                 {},     Gift(kRepairGift, 50)},
+      { {5, 9}, New<GameObjHedgehog>,  New<GameBhvLeft>,  nullptr,                 {},     Gift(kRepairGift, 50)},
       {     10, New<GameObjSuperBoss>, New<GameBhvBossS>, New<GameGunnerSpotSlow>, {},     {}}
   });
   Events({

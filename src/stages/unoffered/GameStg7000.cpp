@@ -1,13 +1,12 @@
-// Area-2's opening: the area sign with number 2 and a 10 % chance of one
-// more repair.
+// Scenario 7, stage 0 (opening): the area sign with number 7; never offered.
 #include "kinds/Kinds.h"
-#include "stages/openings/Openings.h"
+#include "stages/unoffered/Unoffered.h"
 
-void GameStg2000::EventsSetup() {
+void GameStg7000::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour         gunner                  option  gift
-      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 2,      Gift(4, 10)}
+      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 7,      Gift(kRepairGift, 35)}
   });
   Events({
       // step  object    x    y

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 #include <variant>
@@ -22,43 +23,55 @@
 namespace {
 
 // One list of the factory: its condition and its stages GameStg<S>000 to
-// GameStg<S><count - 1>.
+// GameStg<S><count - 1>, in play order.
 struct ListCase {
   int scenario;
   int condition;
   int stages;
 };
 
-class EarlyScenarioLists : public ::testing::TestWithParam<ListCase> {
+void PrintTo(const ListCase& c, std::ostream* os) { *os << "GameScenario" << c.scenario; }
+
+class ScenarioLists : public ::testing::TestWithParam<ListCase> {
  protected:
   void SetUp() override { RegisterGameScenarios(); }
   void TearDown() override { RegisterScenarioFactory(nullptr); }
 };
 
-TEST_P(EarlyScenarioLists, ListTheirStagesInOrder) {
+TEST_P(ScenarioLists, ListTheirStagesInOrderUnderTheirCondition) {
   const ListCase& c = GetParam();
   HeadlessField hf;
-  const auto list = MakeScenario(c.scenario, &hf.Field());
-  EXPECT_EQ(TypeName(typeid(*list)), "GameScenario" + std::to_string(c.scenario));
-  EXPECT_EQ(list->RefScenarioCondition(), c.condition);
-  ASSERT_EQ(list->StageUpperBound(), c.stages - 1);
+  hf.Start();
+  const auto made = MakeScenario(c.scenario, &hf.Field());
+  ASSERT_NE(made, nullptr);
+  GameScenario& list = *made;
+  EXPECT_EQ(TypeName(typeid(list)), "GameScenario" + std::to_string(c.scenario));
+  EXPECT_EQ(list.RefScenarioCondition(), c.condition);
+  ASSERT_EQ(list.StageUpperBound(), c.stages - 1);
   for (int k = 0; k < c.stages; ++k) {
     char name[32];
     std::snprintf(name, sizeof name, "GameStg%d%03d", c.scenario, k);
-    ASSERT_NE(list->StageAt(k), nullptr) << k;
-    EXPECT_EQ(list->StageAt(k)->StageName(), name);
+    ASSERT_NE(list.StageAt(k), nullptr) << k;
+    EXPECT_EQ(list.StageAt(k)->StageName(), name);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TestScenarioAreasOneTwoAndTheUnoffered, EarlyScenarioLists,
-                         ::testing::Values(ListCase{0, 2, 6}, ListCase{1, 2, 8}, ListCase{2, 2, 16},
-                                           ListCase{6, 0, 1}, ListCase{7, 0, 1}, ListCase{8, 0, 1},
-                                           ListCase{9, 0, 1}),
+constexpr int kRecorded = ScenarioConditionCode::kOfferedAndRecorded;
+constexpr int kNeverOffered = ScenarioConditionCode::kNeverOffered;
+
+// The test scenario and the five areas are offered and keep records; 6 to 9
+// are never offered.
+INSTANTIATE_TEST_SUITE_P(EveryList, ScenarioLists,
+                         ::testing::Values(ListCase{0, kRecorded, 6}, ListCase{1, kRecorded, 8},
+                                           ListCase{2, kRecorded, 16}, ListCase{3, kRecorded, 16},
+                                           ListCase{4, kRecorded, 16}, ListCase{5, kRecorded, 6},
+                                           ListCase{6, kNeverOffered, 1}, ListCase{7, kNeverOffered, 1},
+                                           ListCase{8, kNeverOffered, 1}, ListCase{9, kNeverOffered, 1}),
                          [](const ::testing::TestParamInfo<ListCase>& info) {
                            return "GameScenario" + std::to_string(info.param.scenario);
                          });
 
-class EarlySelector : public ::testing::Test {
+class SelectorOverTheLists : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGameScenarios();
@@ -70,16 +83,17 @@ class EarlySelector : public ::testing::Test {
   HeadlessField hf;
 };
 
-TEST_F(EarlySelector, MakesEveryScenarioThroughTheFactory) {
+TEST_F(SelectorOverTheLists, MakesEveryScenarioThroughTheFactory) {
   for (int i = 0; i <= GameSelector::kAreaUpper; ++i) {
-    ASSERT_NE(Selector().ScenarioAt(i), nullptr) << i;
-    EXPECT_EQ(TypeName(typeid(*Selector().ScenarioAt(i))), "GameScenario" + std::to_string(i));
+    const GameScenario* made = Selector().ScenarioAt(i);
+    ASSERT_NE(made, nullptr) << i;
+    EXPECT_EQ(TypeName(typeid(*made)), "GameScenario" + std::to_string(i));
   }
 }
 
-TEST_F(EarlySelector, OffersFiveAreas) { EXPECT_EQ(Selector().RefValidScenario(), 5); }
+TEST_F(SelectorOverTheLists, OffersFiveAreas) { EXPECT_EQ(Selector().RefValidScenario(), 5); }
 
-TEST_F(EarlySelector, SelectsTheTestScenarioByItsCommand) {
+TEST_F(SelectorOverTheLists, SelectsTheTestScenarioByItsCommand) {
   Selector().GameSelectCommand(GameCommandCode::kTestArea);
   EXPECT_EQ(Selector().RefCurrentScenario(), 0);
   EXPECT_EQ(Selector().GetScenario(), Selector().ScenarioAt(0));
@@ -87,7 +101,7 @@ TEST_F(EarlySelector, SelectsTheTestScenarioByItsCommand) {
 
 // With every area open, no command from any selection and no game result
 // ever reaches scenarios 6 to 9.
-TEST_F(EarlySelector, NeverSelectsTheScenariosItDoesNotOffer) {
+TEST_F(SelectorOverTheLists, NeverSelectsTheScenariosItDoesNotOffer) {
   Selector().SetRecord(-1, GameSelector::kAreaUpper);
   EXPECT_EQ(Selector().RefScenarioLimit(), 5) << "no more areas open than offered";
   constexpr int kCodeUpper = 40;
@@ -113,7 +127,7 @@ TEST_F(EarlySelector, NeverSelectsTheScenariosItDoesNotOffer) {
 
 // The test scenario's opening, played from the selector through the field:
 // each of its three events starts on its own step with its real kind.
-TEST(EarlyPlay, TheTestScenarioOpensWithTheSignTheBoardAndTheCheckPoint) {
+TEST(TestScenarioPlay, TheTestScenarioOpensWithTheSignTheBoardAndTheCheckPoint) {
   RegisterGameScenarios();
   HeadlessField hf;
   GameField& field = hf.Field();
@@ -150,7 +164,7 @@ TEST(EarlyPlay, TheTestScenarioOpensWithTheSignTheBoardAndTheCheckPoint) {
   const auto* text = std::get_if<std::string>(&stage->ObjAt(1)->Option());
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(*text, "テスト用");
-  EXPECT_EQ(stage->ObjAt(2)->GiftType(), 9) << "the check point carries the area key";
+  EXPECT_EQ(stage->ObjAt(2)->GiftType(), GiftTypeCode::kAreaKey) << "the check point carries the area key";
 
   // Once the three have gone, stage 1 begins: its first block drops in.
   ASSERT_TRUE(hf.StepUntil([&] { return scenario->StageIndex() == 1 || field.Phase() != 3; }, 4000));
@@ -158,7 +172,8 @@ TEST(EarlyPlay, TheTestScenarioOpensWithTheSignTheBoardAndTheCheckPoint) {
   GameStg* first = scenario->StageAt(1);
   ASSERT_TRUE(
       hf.StepUntil([&] { return first->EventAt(0) != nullptr && first->EventAt(0)->Started(); }, 200));
-  EXPECT_EQ(TypeName(typeid(*first->EventAt(0)->Enemy())), "GameObjBlock");
+  const GameObjEnemy* block = first->EventAt(0)->Enemy();
+  EXPECT_EQ(TypeName(typeid(*block)), "GameObjBlock");
   RegisterScenarioFactory(nullptr);
 }
 

@@ -1,12 +1,12 @@
-// Scenario 7's opening, never offered: the area sign with number 7.
+// Scenario 9, stage 0 (opening): the area sign with number 9; never offered.
 #include "kinds/Kinds.h"
-#include "stages/openings/Openings.h"
+#include "stages/unoffered/Unoffered.h"
 
-void GameStg7000::EventsSetup() {
+void GameStg9000::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour         gunner                  option  gift
-      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 7,      Gift(4, 35)}
+      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 9,      Gift(kRepairGift, 45)}
   });
   Events({
       // step  object    x    y

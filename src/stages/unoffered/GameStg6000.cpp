@@ -1,13 +1,12 @@
-// Area-1's opening: the area sign with number 1 and a 5 % chance of one
-// more repair.
+// Scenario 6, stage 0 (opening): the area sign with number 6; never offered.
 #include "kinds/Kinds.h"
-#include "stages/openings/Openings.h"
+#include "stages/unoffered/Unoffered.h"
 
-void GameStg1000::EventsSetup() {
+void GameStg6000::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour         gunner                  option  gift
-      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 1,      Gift(4, 5)}
+      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 6,      Gift(kRepairGift, 30)}
   });
   Events({
       // step  object    x    y

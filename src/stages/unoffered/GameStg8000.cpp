@@ -1,12 +1,12 @@
-// Scenario 8's opening, never offered: the area sign with number 8.
+// Scenario 8, stage 0 (opening): the area sign with number 8; never offered.
 #include "kinds/Kinds.h"
-#include "stages/openings/Openings.h"
+#include "stages/unoffered/Unoffered.h"
 
 void GameStg8000::EventsSetup() {
   // clang-format off
   Objects({
       // index  enemy                 behaviour         gunner                  option  gift
-      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 8,      Gift(4, 40)}
+      {      0, New<GameObjAreadisp>, New<GameBhvDown>, New<GameGunnerRndSlow>, 8,      Gift(kRepairGift, 40)}
   });
   Events({
       // step  object    x    y

@@ -1,0 +1,12 @@
+// Scenario 7: never offered, like scenario 6; its one stage, the opening, is
+// never played.
+#include "engine/GameCodes.h"
+#include "stages/Scenarios.h"
+#include "stages/unoffered/Unoffered.h"
+
+void GameScenario7::StagesSetup() {
+  ScenarioCondition = ScenarioConditionCode::kNeverOffered;
+  Stages({
+      New<GameStg7000>,
+  });
+}
