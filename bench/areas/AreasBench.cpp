@@ -154,7 +154,7 @@ void BM_Area(benchmark::State& state) {
         s.allocations += allocated;
         if (++s.allocatingSteps <= 3) {
           for (int i = 0; i <= f.RefObjEnemyBound(); ++i) {
-            const GameObjEnemy& enemy = *f.RefObjEnemy(i);
+            GameObjEnemy& enemy = *f.RefObjEnemy(i);
             if (enemy.IsObjActive()) s.kindsWhenAllocating.insert(TypeName(typeid(enemy)));
           }
         }
