@@ -1,16 +1,15 @@
-// The name -> maker tables of the first set of kinds and launchers.
+// The name -> maker table of every enemy kind, family by family.
 #include <iterator>
 
-#include "kinds/EnemiesOne.h"
+#include "kinds/Kinds.h"
 #include "kinds/Registry.h"
 
 #define SKR_KIND(T) SKR_MAKER_ROW(GameObjEnemy, T)
-#define SKR_LAUNCHER(T) SKR_MAKER_ROW(GameSlave, T)
 
 namespace {
 
 constexpr NamedMaker<GameObjEnemy> kKinds[] = {
-    // plain kinds
+    // the plain kinds
     SKR_KIND(GameObjBlock),
     SKR_KIND(GameObjWheel),
     SKR_KIND(GameObjMissile),
@@ -25,14 +24,24 @@ constexpr NamedMaker<GameObjEnemy> kKinds[] = {
     SKR_KIND(GameObjAxeL),
     SKR_KIND(GameObjStealth),
     SKR_KIND(GameObjMsg),
-    // kinds with own logic
-    SKR_KIND(GameObjHedgehog),
-    SKR_KIND(GameObjMine),
     SKR_KIND(GameObjHammer),
     SKR_KIND(GameObjFace),
     SKR_KIND(GameObjVortex),
     SKR_KIND(GameObjLight),
     SKR_KIND(GameObjTiger),
+    SKR_KIND(GameObjZigzag),
+    SKR_KIND(GameObjCheckPoint),
+    SKR_KIND(GameObjPentagon),
+    SKR_KIND(GameObjRunner),
+    SKR_KIND(GameObjCross),
+    SKR_KIND(GameObjCrasher),
+    SKR_KIND(GameObjSharp),
+    SKR_KIND(GameObjHarf),
+    SKR_KIND(GameObjTrident),
+    // the sleepers
+    SKR_KIND(GameObjHedgehog),
+    SKR_KIND(GameObjMine),
+    // the ball and its fire craft, the heavy craft and its escort
     SKR_KIND(GameObjBall),
     SKR_KIND(GameObjFire),
     SKR_KIND(GameObjHeavy),
@@ -41,21 +50,32 @@ constexpr NamedMaker<GameObjEnemy> kKinds[] = {
     SKR_KIND(GameObjBigBoss1),
     SKR_KIND(GameObjBigBoss2),
     SKR_KIND(GameObjBigBoss3),
+    // the final boss and its escorts
+    SKR_KIND(GameObjSuperBoss),
+    SKR_KIND(GameObjSuperShield),
+    SKR_KIND(GameObjSuperMinion),
+    SKR_KIND(GameObjSuperStelth),
+    // the kinds with projectiles or states of their own
+    SKR_KIND(GameObjThorn),
+    SKR_KIND(GameObjBolt),
+    SKR_KIND(GameObjWave),
+    SKR_KIND(GameObjLeaf),
+    SKR_KIND(GameObjPulser),
+    SKR_KIND(GameObjPulseField),
+    SKR_KIND(GameObjArcher),
+    SKR_KIND(GameObjNeedle),
+    SKR_KIND(GameObjJaws),
+    SKR_KIND(GameObjEdgeWheel),
 };
-static_assert(std::size(kKinds) == std::size(kPlainKinds) + std::size(kOwnKinds) + std::size(kAreaBoss));
-
-constexpr NamedMaker<GameSlave> kLaunchers[] = {
-    SKR_LAUNCHER(GameSlaveMissile),    SKR_LAUNCHER(GameSlaveStealthDR),  SKR_LAUNCHER(GameSlaveStealthDL),
-    SKR_LAUNCHER(GameSlaveBoss2),      SKR_LAUNCHER(GameSlaveBoss3),      SKR_LAUNCHER(GameSlaveFire),
-    SKR_LAUNCHER(GameSlaveTriangleUR), SKR_LAUNCHER(GameSlaveTriangleDR), SKR_LAUNCHER(GameSlaveTriangleDL),
-    SKR_LAUNCHER(GameSlaveTriangleUL),
-};
-static_assert(std::size(kLaunchers) == 10);
+static_assert(std::size(kKinds) ==
+                  std::size(kPlainKinds) + std::size(kSleeperKinds) + std::size(kBallKinds) +
+                      std::size(kHeavyKinds) + std::size(kAreaBoss) + std::size(kSuperBossKinds) +
+                      std::size(kSuperEscortKinds) + std::size(kThornKinds) + std::size(kWaveKinds) +
+                      std::size(kPulserKinds) + std::size(kArcherKinds) + std::size(kJawsEdgeWheelKinds),
+              "one maker per row of every kind table");
 
 }  // namespace
 
 #undef SKR_KIND
-#undef SKR_LAUNCHER
 
-std::span<const NamedMaker<GameObjEnemy>> KindMakersOne() { return kKinds; }
-std::span<const NamedMaker<GameSlave>> LauncherMakersOne() { return kLaunchers; }
+std::span<const NamedMaker<GameObjEnemy>> KindMakers() { return kKinds; }

@@ -15,13 +15,13 @@
 #include "engine/ScenarioRegistry.h"
 #include "engine/TestKinds.h"
 #include "engine/TypeName.h"
-#include "kinds/EnemiesOne.h"
+#include "kinds/Kinds.h"
 
 namespace {
 
 constexpr int kKill = 1'000'000;
 
-class AreaBossOne : public fixturekit::EmptyFieldTest {
+class AreaBoss : public fixturekit::EmptyFieldTest {
  protected:
   std::shared_ptr<GameObjBigBoss1> Launch(const GameOption& option, const GameGunnerPtr& gunner = nullptr) {
     auto boss = std::make_shared<GameObjBigBoss1>();
@@ -35,7 +35,7 @@ class AreaBossOne : public fixturekit::EmptyFieldTest {
   testkinds::ScopedRecordingPlayers sounds;
 };
 
-TEST_F(AreaBossOne, ArrivesSilentForTwentyFourStepsWithItsSoundOnTheEighth) {
+TEST_F(AreaBoss, ArrivesSilentForTwentyFourStepsWithItsSoundOnTheEighth) {
   auto gunner = std::make_shared<testkinds::TestGunner>();
   auto boss = Launch(GameOption{0}, gunner);
   EXPECT_EQ(boss->PictIndexX(), 15);
@@ -57,7 +57,7 @@ TEST_F(AreaBossOne, ArrivesSilentForTwentyFourStepsWithItsSoundOnTheEighth) {
   EXPECT_EQ(sounds.main->pushed[0].priority, 5);
 }
 
-TEST_F(AreaBossOne, OnlyTheIntegerOptionOneSendsEscorts) {
+TEST_F(AreaBoss, OnlyTheIntegerOptionOneSendsEscorts) {
   struct Case {
     const char* what;
     GameOption option;
@@ -79,7 +79,7 @@ TEST_F(AreaBossOne, OnlyTheIntegerOptionOneSendsEscorts) {
   }
 }
 
-TEST_F(AreaBossOne, SendsItsEscortsInTurnFromStep115Every91Steps) {
+TEST_F(AreaBoss, SendsItsEscortsInTurnFromStep115Every91Steps) {
   auto boss = Launch(GameOption{1});
   GameObjEnemy* downRight = boss->Launchers()[1]->SlaveEnemy();
   GameObjEnemy* downLeft = boss->Launchers()[2]->SlaveEnemy();
@@ -114,9 +114,9 @@ class BossStage : public GameStg {
   }
 };
 
-using AreaBossOneInPlay = fixturekit::OneStageInPlayTest<BossStage>;
+using AreaBossInPlay = fixturekit::OneStageInPlayTest<BossStage>;
 
-TEST_F(AreaBossOneInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
+TEST_F(AreaBossInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
   HeadlessField hf;
   hf.Start();
   ASSERT_TRUE(hf.StartGame());
