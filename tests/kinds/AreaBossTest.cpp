@@ -83,8 +83,10 @@ TEST_F(AreaBoss, SendsItsEscortsInTurnFromStep115Every91Steps) {
   auto boss = Launch(GameOption{1});
   GameObjEnemy* downRight = boss->Launchers()[1]->SlaveEnemy();
   GameObjEnemy* downLeft = boss->Launchers()[2]->SlaveEnemy();
-  EXPECT_EQ(TypeName(typeid(*downRight->RefBihavior())), "GameBhvDownRightChaseL");
-  EXPECT_EQ(TypeName(typeid(*downLeft->RefBihavior())), "GameBhvDownLeftChaseL");
+  const GameBhv* rightPath = downRight->RefBihavior();
+  const GameBhv* leftPath = downLeft->RefBihavior();
+  EXPECT_EQ(TypeName(typeid(*rightPath)), "GameBhvDownRightChaseL");
+  EXPECT_EQ(TypeName(typeid(*leftPath)), "GameBhvDownLeftChaseL");
   std::vector<std::string> launches;
   for (int step = 1; step <= 400; ++step) {
     if (step == 300) downLeft->GameHit(kKill);
@@ -127,7 +129,10 @@ TEST_F(AreaBossInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
 
   // The whole chain stands in the table before the first part.
   std::vector<std::string> table;
-  for (int i = 0; i <= f.RefObjEnemyBound(); ++i) table.push_back(TypeName(typeid(*f.RefObjEnemy(i))));
+  for (int i = 0; i <= f.RefObjEnemyBound(); ++i) {
+    const GameObjEnemy* enemy = f.RefObjEnemy(i);
+    table.push_back(TypeName(typeid(*enemy)));
+  }
   EXPECT_EQ(table, (std::vector<std::string>{"GameObjBigBoss3", "GameObjBigBoss2", "GameObjStealth",
                                              "GameObjStealth", "GameObjBigBoss1", "testkinds::TestEnemy"}));
 

@@ -33,7 +33,7 @@ std::string LauncherNames(const GameObjEnemy& kind) {
   std::string names;
   for (const auto& slave : kind.Launchers()) {
     if (!names.empty()) names += ' ';
-    names += TypeName(typeid(*slave));
+    names += NameOf(slave.get());
   }
   return names;
 }

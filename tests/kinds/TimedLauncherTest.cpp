@@ -100,7 +100,8 @@ TEST_F(TimedLauncher, TheHeavyCraftTriesItsFourEscortsInTurnFromStep91Every76Ste
   for (int i = 0; i < 4; ++i) {
     GameObjEnemy* triangle = heavy->Launchers().at(i)->SlaveEnemy();
     EXPECT_EQ(hf.Field().RefObjEnemy(i), triangle) << "escorts in launch order, before the heavy craft";
-    EXPECT_EQ(TypeName(typeid(*triangle->RefBihavior())), paths[i]);
+    const GameBhv* path = triangle->RefBihavior();
+    EXPECT_EQ(TypeName(typeid(*path)), paths[i]);
   }
   EXPECT_EQ(hf.Field().RefObjEnemy(4), heavy.get());
   const auto launches = Run(*heavy, 480, [&](int step) {
