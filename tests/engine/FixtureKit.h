@@ -119,11 +119,20 @@ class ScopedOneStageScenario {
 };
 
 // Every scenario index makes a one-stage scenario of a new Stage while a
-// test runs.
+// test runs; the set-up starts a game of it on hf.
 template <class Stage>
 class OneStageInPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hf.Start();
+    ASSERT_TRUE(hf.StartGame());
+  }
+
  private:
-  ScopedOneStageScenario scenario_{[] { return std::make_shared<Stage>(); }};
+  ScopedOneStageScenario scenario_{[] { return std::make_shared<Stage>(); }};  // before the field starts
+
+ protected:
+  HeadlessField hf;
 };
 
 // Steps the started game until the running scenario's first stage has its

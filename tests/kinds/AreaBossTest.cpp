@@ -119,9 +119,6 @@ class BossStage : public GameStg {
 using AreaBossInPlay = fixturekit::OneStageInPlayTest<BossStage>;
 
 TEST_F(AreaBossInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
-  HeadlessField hf;
-  hf.Start();
-  ASSERT_TRUE(hf.StartGame());
   GameField& f = hf.Field();
   GameScenario* scenario = f.RefGameScenario();
   GameStg* stage = fixturekit::StepUntilFirstObjectActive(hf);

@@ -124,9 +124,6 @@ class BallStage : public GameStg {
 using TimedLauncherInPlay = fixturekit::OneStageInPlayTest<BallStage>;
 
 TEST_F(TimedLauncherInPlay, TheFireStandsBeforeItsBallAndComesInAtItsCentre) {
-  HeadlessField hf;
-  hf.Start();
-  ASSERT_TRUE(hf.StartGame());
   GameField& f = hf.Field();
   GameStg* stage = fixturekit::StepUntilFirstObjectActive(hf);
   ASSERT_NE(stage, nullptr);
