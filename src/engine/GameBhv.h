@@ -13,7 +13,7 @@ class GameObjFighter;
 // step limit has passed.
 class GameAction {
  public:
-  // The design's Constructor.
+  // Takes the action's target, end test and step limit on the given field.
   GameAction(int type, double x, double y, double endDistance, int timeLimit, GameField* field);
   virtual ~GameAction() = default;
 
@@ -58,7 +58,7 @@ class GameAction {
 
 // What a waypoint action aims at: a fixed point relative to the placement
 // offset, or a point relative to the fighter's centre, approached or fled.
-// The values are the design's target types.
+// The values are what GameActionRow::type holds.
 enum GameActionType : int { kFlee = -1, kFixed = 0, kApproach = 1 };
 
 // One row of a behaviour table (see GameBhvRow).

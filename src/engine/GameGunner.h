@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/TableRow.h"
+
 class GameField;
 class GameObjEnemy;
 class GameObjFighter;
@@ -96,9 +98,9 @@ class GameGunnerCounting : public GameGunner {
 // One single-shot gunner as a table row: how it fires, the counter's
 // threshold T and start value, its bonus, and whether it holds its shot
 // until the fighter is in reach (120 pixels). The rows of a family stand in
-// one table:
-//   inline constexpr GameGunnerRow kSpotSlow{GameFireMode::kAim, 30, 27, 3};
-//   class GameGunnerSpotSlow : public GameGunnerSingleShotOf<kSpotSlow> {};
+// one table, and a variant names its table and index (see TableRow.h):
+//   inline constexpr GameGunnerRow kSingleShots[] = {{GameFireMode::kAim, 30, 27, 3}};
+//   class GameGunnerSpotSlow : public GameGunnerSingleShotOf<kSingleShots, 0> {};
 struct GameGunnerRow {
   GameFireMode fire = GameFireMode::kRandom;
   int threshold = 0;
@@ -111,19 +113,19 @@ struct GameGunnerRow {
 // shot goes (with the hold, only while the fighter is in reach) and the
 // counter restarts only when the ring took the bullet, so a refused shot is
 // tried again at the next gun step.
-template <const GameGunnerRow& Row>
+template <const auto& Table, int Index = kRowAlone>
 class GameGunnerSingleShotOf : public GameGunnerCounting {
  public:
-  static constexpr const GameGunnerRow& kRow = Row;
+  static constexpr const GameGunnerRow& kRow = RowOf<Table, Index>();
 
  protected:
-  void GunnerReset() override { ResetFromRow(Row); }
+  void GunnerReset() override { ResetFromRow(kRow); }
   void GunnerStep() override {
-    if (ItsIntervalCounter < Row.threshold) {
+    if (ItsIntervalCounter < kRow.threshold) {
       ++ItsIntervalCounter;
       return;
     }
-    if (Row.hold120 && !FighterInReach()) return;
-    if (Fire(Row.fire)) ItsIntervalCounter = 0;
+    if (kRow.hold120 && !FighterInReach()) return;
+    if (Fire(kRow.fire)) ItsIntervalCounter = 0;
   }
 };

@@ -7,10 +7,11 @@
 #include "engine/GameGunner.h"
 #include "engine/GameObj.h"
 #include "engine/GameOption.h"
+#include "engine/TableRow.h"
 
 // One enemy kind as a table row: what it sets up once (sheet, cell size,
-// explosion) and the constants and first cell it sets at every reset. A
-// Part's kinds stand together in one table:
+// explosion) and the constants and first cell it sets at every reset. The
+// kinds of one family stand together in one table:
 //   inline constexpr GameEnemyRow kPlainKinds[] = {
 //       //   sheet             cell     explosion                  score out in  atk def life speed turn
 //       {&ObjBlockPicture, 16, 16, GameExplosionKind::k16, 10, 10, 6, 45, 0, 100, 1.5, 1},  // GameObjBlock
@@ -38,9 +39,10 @@ struct GameEnemyRow {
 // and the gunner's bonus, a gift roll at death and the stage-boss mark.
 //
 // Status: 0 ready, 1 steered, 2 free flight, -1 gone.
-// A kind overrides ObjSetup (sheet, explosion, cell, launchers), EnemyReset
-// (its constants, every reset), EnemyStep (animation and own logic) and
-// optionally EnemyOut and DrawOverlay, never calling the base's versions.
+// A kind is made from its table row through GameEnemyOf, which fills ObjSetup
+// and EnemyReset; the kind itself fills KindSetup (launchers), KindReset (its
+// own counters), EnemyStep (animation and own logic) and optionally EnemyOut
+// and DrawOverlay.
 class GameSlave;
 
 class GameObjEnemy : public GameObj {
@@ -126,22 +128,23 @@ using GameObjEnemyPtr = std::shared_ptr<GameObjEnemy>;
 // A kind made from its table row: ObjSetup takes the sheet, cell size and
 // explosion once, then KindSetup (launchers); EnemyReset takes the constants
 // and first cell at every reset, then KindReset (the kind's own counters).
-// A kind's class holds only what is its own:
-//   class GameObjBlock : public GameEnemyOf<kPlainKinds[kBlock]> {
+// The row is a family table and the kind's index in it, or one row alone
+// (see TableRow.h). A kind's class holds only what is its own:
+//   class GameObjBlock : public GameEnemyOf<kPlainKinds, plain_kind::kBlock> {
 //     void EnemyStep() override;  // animation
 //   };
-template <const GameEnemyRow& Row>
+template <const auto& Table, int Index = kRowAlone>
 class GameEnemyOf : public GameObjEnemy {
  public:
-  static constexpr const GameEnemyRow& kRow = Row;
+  static constexpr const GameEnemyRow& kRow = RowOf<Table, Index>();
 
  protected:
   void ObjSetup() override {
-    SetUpFromRow(Row);
+    SetUpFromRow(kRow);
     KindSetup();
   }
   void EnemyReset() override {
-    ApplyRow(Row);
+    ApplyRow(kRow);
     KindReset();
   }
   virtual void KindSetup() {}

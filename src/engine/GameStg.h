@@ -73,7 +73,7 @@ struct GameObjectRow {
   GameOption option;
   std::optional<GameGiftRow> gift;
 
- private:
+  // Makes a T as its Base: the columns' maker, also the registries' rows.
   template <class Base, class T>
   static std::shared_ptr<Base> Make() {
     return std::make_shared<T>();

@@ -3,16 +3,14 @@
 #include "assets/GameSoundsModule.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
+#include "engine/Numeric.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
 #include "support/SoundPlayer.h"
 
-namespace {
-constexpr int kSoundPriority = 5;  // an enemy's own sound
-}  // namespace
-
 void GameObjNeedle::EnemyStep() {
   if (ItsStartStatus == 0) {
-    App()->ItsSoundPlayer->PushQueue(ObjArcherSound, kSoundPriority);
+    App()->ItsSoundPlayer->PushQueue(ObjArcherSound, sound_priority::kEvent);
     ItsStartStatus = 1;
   }
   ItsPictIndexX = 0;
@@ -34,17 +32,17 @@ void GameObjArcher::EnemyStep() {
   int r = -1;  // never a shot
   if (!fighter->IsFighterVisible()) {
     // The aim drifts back up, the short way; from 16 on it swings on clockwise.
-    if (ItsDirection >= 1 && ItsDirection <= 15) {
+    if (ItsDirection >= 1 && ItsDirection < kSouth) {
       ItsDirection = ItsDirection - 1;
-    } else if (ItsDirection >= 16) {
-      ItsDirection = (ItsDirection + 1) % 32;
+    } else if (ItsDirection >= kSouth) {
+      ItsDirection = Turned(ItsDirection, 1);
     }
   } else {
     r = GetDirection(fighter, ItsDirection);  // measured before this step's turn
     if (r >= 1 && r <= 16) {
-      ItsDirection = (ItsDirection + 1) % 32;  // a fighter straight behind is chased clockwise
+      ItsDirection = Turned(ItsDirection, 1);  // a fighter straight behind is chased clockwise
     } else if (r >= 17) {
-      ItsDirection = (ItsDirection + 31) % 32;
+      ItsDirection = Turned(ItsDirection, -1);
     }
   }
   if (ItsSlaveWait > 0) {

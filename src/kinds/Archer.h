@@ -25,7 +25,7 @@ inline constexpr GameEnemyRow kArcherKinds[] = {
 static_assert(std::size(kArcherKinds) == archer_kinds::kCount, "one row per kind of the archer");
 
 // Sounds as it leaves (its first step); opposite headings share a row.
-class GameObjNeedle : public GameEnemyOf<kArcherKinds[archer_kinds::kNeedle]> {
+class GameObjNeedle : public GameEnemyOf<kArcherKinds, archer_kinds::kNeedle> {
  protected:
   void KindReset() override { ItsStartStatus = 0; }
   void EnemyStep() override;
@@ -35,7 +35,7 @@ class GameObjNeedle : public GameEnemyOf<kArcherKinds[archer_kinds::kNeedle]> {
 
 class GameSlaveNeedle : public GameSlaveOf<GameObjNeedle, GameBhvAim> {};
 
-class GameObjArcher : public GameEnemyOf<kArcherKinds[archer_kinds::kArcher]> {
+class GameObjArcher : public GameEnemyOf<kArcherKinds, archer_kinds::kArcher> {
  public:
   static constexpr int kNeedleCount = 3;
   static constexpr int kFirstWait = 90;

@@ -3,12 +3,8 @@
 #include <variant>
 
 #include "assets/GameSoundsModule.h"
-#include "kinds/LaunchersOne.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
-
-namespace {
-constexpr int kSoundPriority = 5;
-}  // namespace
 
 void GameObjBigBoss1::KindSetup() {
   // Each launcher builds its part at once, so the whole chain stands in the
@@ -38,7 +34,7 @@ void GameObjBigBoss1::EnemyStep() {
       ItsSilentMode = false;
       ItsStartStatus = kFighting;
     } else if (ItsPhase == kSoundPhase) {
-      App()->ItsSoundPlayer->PushQueue(ObjBigBossSound, kSoundPriority);
+      App()->ItsSoundPlayer->PushQueue(ObjBigBossSound, sound_priority::kEvent);
     }
   } else if (ItsSlaveInterval > 0) {
     // A turn whose escort is still in play passes all the same.

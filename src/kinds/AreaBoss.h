@@ -9,9 +9,11 @@
 
 #include "assets/ObjPicturesModule.h"
 #include "engine/GameObjEnemy.h"
-#include "kinds/AnimatedKind.h"
-
-class GameSlave;
+#include "engine/GameSlave.h"
+#include "kinds/Behaviours.h"
+#include "kinds/Gunners.h"
+#include "kinds/KindBases.h"
+#include "kinds/PlainKinds.h"
 
 namespace area_boss {
 enum Row { kBigBoss1, kBigBoss2, kBigBoss3, kCount };
@@ -31,7 +33,7 @@ static_assert(std::size(kAreaBoss) == area_boss::kCount, "one row per part of th
 // the 8th), then the fight (attack 200) with, on option 1, an escort every
 // 91 steps from the 115th step after its reset. Its destruction releases
 // the second part.
-class GameObjBigBoss1 : public GameEnemyOf<kAreaBoss[area_boss::kBigBoss1]> {
+class GameObjBigBoss1 : public GameEnemyOf<kAreaBoss, area_boss::kBigBoss1> {
  public:
   static constexpr int kArriving = 0;
   static constexpr int kFighting = 1;
@@ -60,7 +62,7 @@ class GameObjBigBoss1 : public GameEnemyOf<kAreaBoss[area_boss::kBigBoss1]> {
 };
 
 // The second part; its destruction releases the third as the stage boss.
-class GameObjBigBoss2 : public GameAnimatedOf<kAreaBoss[area_boss::kBigBoss2], 8> {
+class GameObjBigBoss2 : public GameAnimatedOf<kAreaBoss, area_boss::kBigBoss2, 8> {
  protected:
   void KindSetup() override;
   void EnemyOut() override;
@@ -70,4 +72,10 @@ class GameObjBigBoss2 : public GameAnimatedOf<kAreaBoss[area_boss::kBigBoss2], 8
 
 // The third part: each of its 4 cells for two steps. As the stage boss its
 // destruction ends the stage (the enemy base tells the field).
-class GameObjBigBoss3 : public GameAnimatedOf<kAreaBoss[area_boss::kBigBoss3], 8, 2> {};
+class GameObjBigBoss3 : public GameAnimatedOf<kAreaBoss, area_boss::kBigBoss3, 8, 2> {};
+
+// The launchers of the parts and the first part's stealth escorts.
+class GameSlaveStealthDR : public GameSlaveOf<GameObjStealth, GameBhvDownRightChaseL> {};
+class GameSlaveStealthDL : public GameSlaveOf<GameObjStealth, GameBhvDownLeftChaseL> {};
+class GameSlaveBoss2 : public GameSlaveOf<GameObjBigBoss2, GameBhvBoss2, GameGunnerSpotMid> {};
+class GameSlaveBoss3 : public GameSlaveOf<GameObjBigBoss3, GameBhvBoss3, GameGunnerS120Shower> {};

@@ -1,305 +1,375 @@
 #pragma once
-// Every behaviour variant of the game: one row per variant, one line of data
-// per waypoint ({type, x, y, end distance in pixels, time limit}), the link
-// (from -> to) and the bonus, then the variant's one line. All start on the
-// placement point (0, 0). Stage scripts and launchers make them by class.
+// Every behaviour variant of the game: one row per variant with its start
+// direction, one line per waypoint under a column header (type, x, y, end
+// distance in pixels, time limit), the link (from -> to) and the bonus; then
+// the variant's one line. All start on the placement point (0, 0). Stage
+// scripts and launchers make them by class.
 #include "engine/GameBhv.h"
 
 namespace bhv_rows {
 
+// clang-format off
+
 // ---- Straight runs, chases and the area boss's paths ----
 
 // GameBhvDown
-inline constexpr GameBhvRow kDown{.initialSpeedD = 16,
-                                  .actions = {{
-                                      {kFixed, 0, 110, 10, 0},  // 0
-                                  }}};
+inline constexpr GameBhvRow kDown{
+    .initialSpeedD = 16,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,       0,  110,  10,    0},  // 0
+    }}};
+
 // GameBhvRight
-inline constexpr GameBhvRow kRight{.initialSpeedD = 8,
-                                   .actions = {{
-                                       {kFixed, 110, 0, 10, 0},  // 0
-                                   }}};
+inline constexpr GameBhvRow kRight{
+    .initialSpeedD = 8,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     110,    0,  10,    0},  // 0
+    }}};
+
 // GameBhvLeft
-inline constexpr GameBhvRow kLeft{.initialSpeedD = 24,
-                                  .actions = {{
-                                      {kFixed, -110, 0, 10, 0},  // 0
-                                  }}};
+inline constexpr GameBhvRow kLeft{
+    .initialSpeedD = 24,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,    -110,    0,  10,    0},  // 0
+    }}};
+
 // GameBhvUp
-inline constexpr GameBhvRow kUp{.initialSpeedD = 0,
-                                .actions = {{
-                                    {kFixed, 0, -110, 10, 0},  // 0
-                                }}};
+inline constexpr GameBhvRow kUp{
+    .initialSpeedD = 0,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,       0, -110,  10,    0},  // 0
+    }}};
+
 // GameBhvDownRight
-inline constexpr GameBhvRow kDownRight{.initialSpeedD = 12,
-                                       .actions = {{
-                                           {kFixed, 80, 80, 10, 0},  // 0
-                                       }}};
+inline constexpr GameBhvRow kDownRight{
+    .initialSpeedD = 12,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,      80,   80,  10,    0},  // 0
+    }}};
+
 // GameBhvDownLeft
-inline constexpr GameBhvRow kDownLeft{.initialSpeedD = 20,
-                                      .actions = {{
-                                          {kFixed, -80, 80, 10, 0},  // 0
-                                      }}};
+inline constexpr GameBhvRow kDownLeft{
+    .initialSpeedD = 20,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     -80,   80,  10,    0},  // 0
+    }}};
+
 // GameBhvUpRight
-inline constexpr GameBhvRow kUpRight{.initialSpeedD = 4,
-                                     .actions = {{
-                                         {kFixed, 80, -80, 10, 0},  // 0
-                                     }}};
+inline constexpr GameBhvRow kUpRight{
+    .initialSpeedD = 4,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,      80,  -80,  10,    0},  // 0
+    }}};
+
 // GameBhvUpLeft
-inline constexpr GameBhvRow kUpLeft{.initialSpeedD = 28,
-                                    .actions = {{
-                                        {kFixed, -80, -80, 10, 0},  // 0
-                                    }}};
+inline constexpr GameBhvRow kUpLeft{
+    .initialSpeedD = 28,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     -80,  -80,  10,    0},  // 0
+    }}};
+
 // GameBhvChaseS
-inline constexpr GameBhvRow kChaseS{.initialSpeedD = -1,
-                                    .actions = {{
-                                        {kApproach, 0, 0, 5, 0},  // 0
-                                    }},
-                                    .score = 1};
+inline constexpr GameBhvRow kChaseS{
+    .initialSpeedD = -1,
+    .actions = {{
+        // type        x     y  end  limit
+        {kApproach,    0,    0,   5,    0},  // 0
+    }},
+    .score = 1};
+
 // GameBhvChaseL
-inline constexpr GameBhvRow kChaseL{.initialSpeedD = -1,
-                                    .actions = {{
-                                        {kApproach, 0, 0, 15, 0},  // 0
-                                        {kFlee, 0, 0, 50, 0},      // 1
-                                    }},
-                                    .linkFrom = 1,
-                                    .linkTo = 0,
-                                    .score = 1};
+inline constexpr GameBhvRow kChaseL{
+    .initialSpeedD = -1,
+    .actions = {{
+        // type        x     y  end  limit
+        {kApproach,    0,    0,  15,    0},  // 0
+        {kFlee,        0,    0,  50,    0},  // 1
+    }},
+    .linkFrom = 1, .linkTo = 0, .score = 1};
+
 // GameBhvChase100
-inline constexpr GameBhvRow kChase100{.initialSpeedD = -1,
-                                      .actions = {{
-                                          {kApproach, 0, 0, 100, 0},  // 0
-                                          {kFlee, 0, 0, 150, 0},      // 1
-                                      }},
-                                      .linkFrom = 1,
-                                      .linkTo = 0,
-                                      .score = 2};
+inline constexpr GameBhvRow kChase100{
+    .initialSpeedD = -1,
+    .actions = {{
+        // type        x     y  end  limit
+        {kApproach,    0,    0, 100,    0},  // 0
+        {kFlee,        0,    0, 150,    0},  // 1
+    }},
+    .linkFrom = 1, .linkTo = 0, .score = 2};
+
 // GameBhvChase200
-inline constexpr GameBhvRow kChase200{.initialSpeedD = -1,
-                                      .actions = {{
-                                          {kApproach, 0, 0, 200, 0},  // 0
-                                          {kFlee, 0, 0, 210, 0},      // 1
-                                      }},
-                                      .linkFrom = 1,
-                                      .linkTo = 0,
-                                      .score = 3};
+inline constexpr GameBhvRow kChase200{
+    .initialSpeedD = -1,
+    .actions = {{
+        // type        x     y  end  limit
+        {kApproach,    0,    0, 200,    0},  // 0
+        {kFlee,        0,    0, 210,    0},  // 1
+    }},
+    .linkFrom = 1, .linkTo = 0, .score = 3};
+
 // GameBhvChaseAway
-inline constexpr GameBhvRow kChaseAway{.initialSpeedD = -1,
-                                       .actions = {{
-                                           {kApproach, 0, 0, 100, 0},  // 0
-                                           {kFlee, 0, 0, 200, 0},      // 1
-                                       }},
-                                       .score = 3};
+inline constexpr GameBhvRow kChaseAway{
+    .initialSpeedD = -1,
+    .actions = {{
+        // type        x     y  end  limit
+        {kApproach,    0,    0, 100,    0},  // 0
+        {kFlee,        0,    0, 200,    0},  // 1
+    }},
+    .score = 3};
+
 // GameBhvDownRightChaseL
-inline constexpr GameBhvRow kDownRightChaseL{.initialSpeedD = 12,
-                                             .actions = {{
-                                                 {kFixed, 60, 60, 10, 0},   // 0
-                                                 {kApproach, 0, 0, 15, 0},  // 1
-                                                 {kFlee, 0, 0, 50, 0},      // 2
-                                             }},
-                                             .linkFrom = 2,
-                                             .linkTo = 1,
-                                             .score = 1};
+inline constexpr GameBhvRow kDownRightChaseL{
+    .initialSpeedD = 12,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,      60,   60,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
 // GameBhvDownLeftChaseL
-inline constexpr GameBhvRow kDownLeftChaseL{.initialSpeedD = 20,
-                                            .actions = {{
-                                                {kFixed, -60, 60, 10, 0},  // 0
-                                                {kApproach, 0, 0, 15, 0},  // 1
-                                                {kFlee, 0, 0, 50, 0},      // 2
-                                            }},
-                                            .linkFrom = 2,
-                                            .linkTo = 1,
-                                            .score = 1};
+inline constexpr GameBhvRow kDownLeftChaseL{
+    .initialSpeedD = 20,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     -60,   60,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
 // GameBhvUpRightChaseL
-inline constexpr GameBhvRow kUpRightChaseL{.initialSpeedD = 4,
-                                           .actions = {{
-                                               {kFixed, 60, -60, 10, 0},  // 0
-                                               {kApproach, 0, 0, 15, 0},  // 1
-                                               {kFlee, 0, 0, 50, 0},      // 2
-                                           }},
-                                           .linkFrom = 2,
-                                           .linkTo = 1,
-                                           .score = 1};
+inline constexpr GameBhvRow kUpRightChaseL{
+    .initialSpeedD = 4,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,      60,  -60,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
 // GameBhvUpLeftChaseL
-inline constexpr GameBhvRow kUpLeftChaseL{.initialSpeedD = 28,
-                                          .actions = {{
-                                              {kFixed, -60, -60, 10, 0},  // 0
-                                              {kApproach, 0, 0, 15, 0},   // 1
-                                              {kFlee, 0, 0, 50, 0},       // 2
-                                          }},
-                                          .linkFrom = 2,
-                                          .linkTo = 1,
-                                          .score = 1};
+inline constexpr GameBhvRow kUpLeftChaseL{
+    .initialSpeedD = 28,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     -60,  -60,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
 // GameBhvBoss1
-inline constexpr GameBhvRow kBoss1{.initialSpeedD = 20,
-                                   .actions = {{
-                                       {kFixed, -30, 30, 10, 0},   // 0
-                                       {kFixed, -30, -30, 10, 0},  // 1
-                                       {kFixed, 30, 30, 10, 0},    // 2
-                                       {kFixed, 30, -30, 10, 0},   // 3
-                                   }},
-                                   .linkFrom = 3,
-                                   .linkTo = 0};
+inline constexpr GameBhvRow kBoss1{
+    .initialSpeedD = 20,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     -30,   30,  10,    0},  // 0
+        {kFixed,     -30,  -30,  10,    0},  // 1
+        {kFixed,      30,   30,  10,    0},  // 2
+        {kFixed,      30,  -30,  10,    0},  // 3
+    }},
+    .linkFrom = 3, .linkTo = 0};
+
 // GameBhvBoss2
-inline constexpr GameBhvRow kBoss2{.initialSpeedD = 16,
-                                   .actions = {{
-                                       {kFixed, 0, 30, 10, 0},   // 0
-                                       {kFixed, -30, 0, 10, 0},  // 1
-                                       {kFixed, 0, -30, 10, 0},  // 2
-                                       {kFixed, 30, 0, 10, 0},   // 3
-                                   }},
-                                   .linkFrom = 3,
-                                   .linkTo = 0};
+inline constexpr GameBhvRow kBoss2{
+    .initialSpeedD = 16,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,       0,   30,  10,    0},  // 0
+        {kFixed,     -30,    0,  10,    0},  // 1
+        {kFixed,       0,  -30,  10,    0},  // 2
+        {kFixed,      30,    0,  10,    0},  // 3
+    }},
+    .linkFrom = 3, .linkTo = 0};
+
 // GameBhvBoss3
-inline constexpr GameBhvRow kBoss3{.initialSpeedD = 8,
-                                   .actions = {{
-                                       {kFixed, 30, 0, 10, 0},   // 0
-                                       {kFixed, -30, 0, 10, 0},  // 1
-                                   }},
-                                   .linkFrom = 1,
-                                   .linkTo = 0};
+inline constexpr GameBhvRow kBoss3{
+    .initialSpeedD = 8,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,      30,    0,  10,    0},  // 0
+        {kFixed,     -30,    0,  10,    0},  // 1
+    }},
+    .linkFrom = 1, .linkTo = 0};
 
 // ---- Projectile aim, chase loops, orbits, shuttles and the final boss ----
 
 // GameBhvAim: re-aims for at most three steps (time limit 2), then ends.
-inline constexpr GameBhvRow kAim{.initialSpeedD = -1,
-                                 .actions = {{
-                                     {kApproach, 0, 0, 5, 2},  // 0
-                                 }},
-                                 .score = 2};
+inline constexpr GameBhvRow kAim{
+    .initialSpeedD = -1,
+    .actions = {{
+        // type        x     y  end  limit
+        {kApproach,    0,    0,   5,    2},  // 0
+    }},
+    .score = 2};
+
 // GameBhvDownChaseL
-inline constexpr GameBhvRow kDownChaseL{.initialSpeedD = 16,
-                                        .actions = {{
-                                            {kFixed, 0, 80, 10, 0},    // 0
-                                            {kApproach, 0, 0, 15, 0},  // 1
-                                            {kFlee, 0, 0, 50, 0},      // 2
-                                        }},
-                                        .linkFrom = 2,
-                                        .linkTo = 1,
-                                        .score = 1};
+inline constexpr GameBhvRow kDownChaseL{
+    .initialSpeedD = 16,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,       0,   80,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
 // GameBhvRightChaseL
-inline constexpr GameBhvRow kRightChaseL{.initialSpeedD = 8,
-                                         .actions = {{
-                                             {kFixed, 80, 0, 10, 0},    // 0
-                                             {kApproach, 0, 0, 15, 0},  // 1
-                                             {kFlee, 0, 0, 50, 0},      // 2
-                                         }},
-                                         .linkFrom = 2,
-                                         .linkTo = 1,
-                                         .score = 1};
+inline constexpr GameBhvRow kRightChaseL{
+    .initialSpeedD = 8,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,      80,    0,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
 // GameBhvLeftChaseL
-inline constexpr GameBhvRow kLeftChaseL{.initialSpeedD = 24,
-                                        .actions = {{
-                                            {kFixed, -80, 0, 10, 0},   // 0
-                                            {kApproach, 0, 0, 15, 0},  // 1
-                                            {kFlee, 0, 0, 50, 0},      // 2
-                                        }},
-                                        .linkFrom = 2,
-                                        .linkTo = 1,
-                                        .score = 1};
+inline constexpr GameBhvRow kLeftChaseL{
+    .initialSpeedD = 24,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     -80,    0,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
 // GameBhvUpChaseL
-inline constexpr GameBhvRow kUpChaseL{.initialSpeedD = 0,
-                                      .actions = {{
-                                          {kFixed, 0, -80, 10, 0},   // 0
-                                          {kApproach, 0, 0, 15, 0},  // 1
-                                          {kFlee, 0, 0, 50, 0},      // 2
-                                      }},
-                                      .linkFrom = 2,
-                                      .linkTo = 1,
-                                      .score = 1};
-// GameBhvRoundR100: kept: the diagonals are the whole number 71.
-inline constexpr GameBhvRow kRoundR100{.initialSpeedD = 8,
-                                       .actions = {{
-                                           {kApproach, 100, 0, 30, 0},    // 0
-                                           {kApproach, 71, 71, 30, 0},    // 1
-                                           {kApproach, 0, 100, 30, 0},    // 2
-                                           {kApproach, -71, 71, 30, 0},   // 3
-                                           {kApproach, -100, 0, 30, 0},   // 4
-                                           {kApproach, -71, -71, 30, 0},  // 5
-                                           {kApproach, 0, -100, 30, 0},   // 6
-                                           {kApproach, 71, -71, 30, 0},   // 7
-                                       }},
-                                       .linkFrom = 7,
-                                       .linkTo = 0,
-                                       .score = 2};
+inline constexpr GameBhvRow kUpChaseL{
+    .initialSpeedD = 0,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,       0,  -80,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
+// GameBhvRoundR100. Kept: the diagonals are the whole number 71.
+inline constexpr GameBhvRow kRoundR100{
+    .initialSpeedD = 8,
+    .actions = {{
+        // type        x     y  end  limit
+        {kApproach,  100,    0,  30,    0},  // 0
+        {kApproach,   71,   71,  30,    0},  // 1
+        {kApproach,    0,  100,  30,    0},  // 2
+        {kApproach,  -71,   71,  30,    0},  // 3
+        {kApproach, -100,    0,  30,    0},  // 4
+        {kApproach,  -71,  -71,  30,    0},  // 5
+        {kApproach,    0, -100,  30,    0},  // 6
+        {kApproach,   71,  -71,  30,    0},  // 7
+    }},
+    .linkFrom = 7, .linkTo = 0, .score = 2};
+
 // GameBhvRoundL100
-inline constexpr GameBhvRow kRoundL100{.initialSpeedD = 24,
-                                       .actions = {{
-                                           {kApproach, -100, 0, 30, 0},   // 0
-                                           {kApproach, -71, 71, 30, 0},   // 1
-                                           {kApproach, 0, 100, 30, 0},    // 2
-                                           {kApproach, 71, 71, 30, 0},    // 3
-                                           {kApproach, 100, 0, 30, 0},    // 4
-                                           {kApproach, 71, -71, 30, 0},   // 5
-                                           {kApproach, 0, -100, 30, 0},   // 6
-                                           {kApproach, -71, -71, 30, 0},  // 7
-                                       }},
-                                       .linkFrom = 7,
-                                       .linkTo = 0,
-                                       .score = 2};
+inline constexpr GameBhvRow kRoundL100{
+    .initialSpeedD = 24,
+    .actions = {{
+        // type        x     y  end  limit
+        {kApproach, -100,    0,  30,    0},  // 0
+        {kApproach,  -71,   71,  30,    0},  // 1
+        {kApproach,    0,  100,  30,    0},  // 2
+        {kApproach,   71,   71,  30,    0},  // 3
+        {kApproach,  100,    0,  30,    0},  // 4
+        {kApproach,   71,  -71,  30,    0},  // 5
+        {kApproach,    0, -100,  30,    0},  // 6
+        {kApproach,  -71,  -71,  30,    0},  // 7
+    }},
+    .linkFrom = 7, .linkTo = 0, .score = 2};
+
 // GameBhvDown150Stay
-inline constexpr GameBhvRow kDown150Stay{.initialSpeedD = 16,
-                                         .actions = {{
-                                             {kFixed, 0, 170, 10, 0},  // 0
-                                             {kFixed, 0, 130, 10, 0},  // 1
-                                         }},
-                                         .linkFrom = 1,
-                                         .linkTo = 0};
+inline constexpr GameBhvRow kDown150Stay{
+    .initialSpeedD = 16,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,       0,  170,  10,    0},  // 0
+        {kFixed,       0,  130,  10,    0},  // 1
+    }},
+    .linkFrom = 1, .linkTo = 0};
+
 // GameBhvRight100Stay
-inline constexpr GameBhvRow kRight100Stay{.initialSpeedD = 8,
-                                          .actions = {{
-                                              {kFixed, 120, 10, 10, 0},  // 0
-                                              {kFixed, 80, 0, 10, 0},    // 1
-                                          }},
-                                          .linkFrom = 1,
-                                          .linkTo = 0};
+inline constexpr GameBhvRow kRight100Stay{
+    .initialSpeedD = 8,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     120,   10,  10,    0},  // 0
+        {kFixed,      80,    0,  10,    0},  // 1
+    }},
+    .linkFrom = 1, .linkTo = 0};
+
 // GameBhvLeft100Stay
-inline constexpr GameBhvRow kLeft100Stay{.initialSpeedD = 24,
-                                         .actions = {{
-                                             {kFixed, -120, 10, 10, 0},  // 0
-                                             {kFixed, -80, 0, 10, 0},    // 1
-                                         }},
-                                         .linkFrom = 1,
-                                         .linkTo = 0};
+inline constexpr GameBhvRow kLeft100Stay{
+    .initialSpeedD = 24,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,    -120,   10,  10,    0},  // 0
+        {kFixed,     -80,    0,  10,    0},  // 1
+    }},
+    .linkFrom = 1, .linkTo = 0};
+
 // GameBhvDown2RightChaseL
-inline constexpr GameBhvRow kDown2RightChaseL{.initialSpeedD = 13,
-                                              .actions = {{
-                                                  {kFixed, 20, 35, 10, 0},   // 0
-                                                  {kApproach, 0, 0, 15, 0},  // 1
-                                                  {kFlee, 0, 0, 50, 0},      // 2
-                                              }},
-                                              .linkFrom = 2,
-                                              .linkTo = 1,
-                                              .score = 1};
+inline constexpr GameBhvRow kDown2RightChaseL{
+    .initialSpeedD = 13,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,      20,   35,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
 // GameBhvDown2LeftChaseL
-inline constexpr GameBhvRow kDown2LeftChaseL{.initialSpeedD = 19,
-                                             .actions = {{
-                                                 {kFixed, -20, 35, 10, 0},  // 0
-                                                 {kApproach, 0, 0, 15, 0},  // 1
-                                                 {kFlee, 0, 0, 50, 0},      // 2
-                                             }},
-                                             .linkFrom = 2,
-                                             .linkTo = 1,
-                                             .score = 1};
+inline constexpr GameBhvRow kDown2LeftChaseL{
+    .initialSpeedD = 19,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     -20,   35,  10,    0},  // 0
+        {kApproach,    0,    0,  15,    0},  // 1
+        {kFlee,        0,    0,  50,    0},  // 2
+    }},
+    .linkFrom = 2, .linkTo = 1, .score = 1};
+
 // GameBhvUp2Right
-inline constexpr GameBhvRow kUp2Right{.initialSpeedD = 3,
-                                      .actions = {{
-                                          {kFixed, 20, -35, 10, 0},  // 0
-                                      }}};
+inline constexpr GameBhvRow kUp2Right{
+    .initialSpeedD = 3,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,      20,  -35,  10,    0},  // 0
+    }}};
+
 // GameBhvUp2Left
-inline constexpr GameBhvRow kUp2Left{.initialSpeedD = 29,
-                                     .actions = {{
-                                         {kFixed, -20, -35, 10, 0},  // 0
-                                     }}};
+inline constexpr GameBhvRow kUp2Left{
+    .initialSpeedD = 29,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     -20,  -35,  10,    0},  // 0
+    }}};
+
 // GameBhvBossS
-inline constexpr GameBhvRow kBossS{.initialSpeedD = 20,
-                                   .actions = {{
-                                       {kFixed, -20, 20, 10, 0},   // 0
-                                       {kFixed, -20, -20, 10, 0},  // 1
-                                       {kFixed, 20, 20, 10, 0},    // 2
-                                       {kFixed, 20, -20, 10, 0},   // 3
-                                   }},
-                                   .linkFrom = 3,
-                                   .linkTo = 0};
+inline constexpr GameBhvRow kBossS{
+    .initialSpeedD = 20,
+    .actions = {{
+        // type        x     y  end  limit
+        {kFixed,     -20,   20,  10,    0},  // 0
+        {kFixed,     -20,  -20,  10,    0},  // 1
+        {kFixed,      20,   20,  10,    0},  // 2
+        {kFixed,      20,  -20,  10,    0},  // 3
+    }},
+    .linkFrom = 3, .linkTo = 0};
+// clang-format on
 
 }  // namespace bhv_rows
 

@@ -1,11 +1,12 @@
 #pragma once
 // The gunner families that fire more than one bullet per pattern, as
-// row-driven templates: the ring (32 directions at once) and the burst (17
-// aimed bullets sweeping over the fighter). Each keeps its own rule for a
+// templates on a table of rows: the ring (32 directions at once) and the
+// burst (17 aimed bullets sweeping over the fighter). Each keeps its own rule for a
 // bullet the ring refuses.
 #include <array>
 
 #include "engine/GameGunner.h"
+#include "engine/TableRow.h"
 
 // A ring gunner: the interval counter's start value, the bonus, and whether
 // the next ring is held until the fighter is in reach (120 pixels).
@@ -19,18 +20,18 @@ struct GameGunnerRingRow {
 // while the fighter is in reach); else at 0 the ring goes out, directions 0..31
 // in order, and the first refused bullet drops the rest of that ring (never
 // retried); then the counter counts on, whole ring or not.
-template <const GameGunnerRingRow& Row>
+template <const auto& Table, int Index>
 class GameGunnerRingOf : public GameGunnerCounting {
  public:
-  static constexpr const GameGunnerRingRow& kRow = Row;
+  static constexpr const GameGunnerRingRow& kRow = RowOf<Table, Index>();
   static constexpr int kRestartAbove = 149;
   static constexpr int kRingDirections = 32;
 
  protected:
-  void GunnerReset() override { ResetFromRow(Row); }
+  void GunnerReset() override { ResetFromRow(kRow); }
   void GunnerStep() override {
     if (ItsIntervalCounter > kRestartAbove) {
-      if (!Row.hold120 || FighterInReach()) ItsIntervalCounter = 0;
+      if (!kRow.hold120 || FighterInReach()) ItsIntervalCounter = 0;
       return;
     }
     if (ItsIntervalCounter < 1) {
@@ -60,10 +61,10 @@ inline constexpr std::array<int, 8> kBurstSweep{0, 1, 2, 1, 0, -1, -2, -1};
 // bullet is tried again next gun step); an odd index is the pause. Then the
 // interval counts to 59 and restarts both (with the hold, only while the
 // fighter is in reach), dropping what is left of a running burst.
-template <const GameGunnerBurstRow& Row>
+template <const auto& Table, int Index>
 class GameGunnerBurstOf : public GameGunner {
  public:
-  static constexpr const GameGunnerBurstRow& kRow = Row;
+  static constexpr const GameGunnerBurstRow& kRow = RowOf<Table, Index>();
   static constexpr int kLastFireIndex = 32;
   static constexpr int kIntervalDue = 59;
   int FireIndex() const { return ItsFireIndex; }
@@ -71,9 +72,9 @@ class GameGunnerBurstOf : public GameGunner {
 
  protected:
   void GunnerReset() override {
-    ItsScore = Row.score;
-    ItsFireIndex = Row.fireIndexStart;
-    ItsIntervalCounter = Row.intervalStart;
+    ItsScore = kRow.score;
+    ItsFireIndex = kRow.fireIndexStart;
+    ItsIntervalCounter = kRow.intervalStart;
   }
   void GunnerStep() override {
     if (ItsFireIndex <= kLastFireIndex) {
@@ -85,7 +86,7 @@ class GameGunnerBurstOf : public GameGunner {
     }
     if (ItsIntervalCounter < kIntervalDue) {
       ++ItsIntervalCounter;
-    } else if (!Row.hold120 || FighterInReach()) {
+    } else if (!kRow.hold120 || FighterInReach()) {
       ItsIntervalCounter = 0;
       ItsFireIndex = 0;
     }

@@ -69,7 +69,7 @@ void GameGunnerS120Side::GunnerStep() {
   if (!FighterInReach()) return;
   const int heading = ItsOwner->RefSpeedD();
   // Kept: a refused pair is lost and the counter restarts all the same.
-  FireDirection((heading + 8) % 32);
-  FireDirection((heading + 24) % 32);
+  FireDirection(Turned(heading, 8));
+  FireDirection(Turned(heading, 24));
   ItsIntervalCounter = 0;
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/GameGunner.h"
+#include "engine/Numeric.h"
 #include "kinds/GunnerFamilies.h"
 
 namespace gunner_rows {
@@ -60,21 +61,21 @@ inline constexpr std::array<GameGunnerBurstRow, kBurstCount> kBursts{{
 }  // namespace gunner_rows
 
 // clang-format off
-class GameGunnerRndSlow : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kRndSlow]> {};
-class GameGunnerRndMid : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kRndMid]> {};
-class GameGunnerRndFast : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kRndFast]> {};
-class GameGunnerSpotSlow : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kSpotSlow]> {};
-class GameGunnerSpotMid : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kSpotMid]> {};
-class GameGunnerSpotFast : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kSpotFast]> {};
-class GameGunnerFowerdSlow : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kFowerdSlow]> {};
-class GameGunnerFowerdMid : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kFowerdMid]> {};
-class GameGunnerFowerdFast : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kFowerdFast]> {};
-class GameGunnerS120Fowerd : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kS120Fowerd]> {};
-class GameGunnerS120Spot : public GameGunnerSingleShotOf<gunner_rows::kSingleShots[gunner_rows::kS120Spot]> {};
-class GameGunnerNova : public GameGunnerRingOf<gunner_rows::kRings[gunner_rows::kNova]> {};
-class GameGunnerS120Nova : public GameGunnerRingOf<gunner_rows::kRings[gunner_rows::kS120Nova]> {};
-class GameGunnerShower : public GameGunnerBurstOf<gunner_rows::kBursts[gunner_rows::kShower]> {};
-class GameGunnerS120Shower : public GameGunnerBurstOf<gunner_rows::kBursts[gunner_rows::kS120Shower]> {};
+class GameGunnerRndSlow : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kRndSlow> {};
+class GameGunnerRndMid : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kRndMid> {};
+class GameGunnerRndFast : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kRndFast> {};
+class GameGunnerSpotSlow : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kSpotSlow> {};
+class GameGunnerSpotMid : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kSpotMid> {};
+class GameGunnerSpotFast : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kSpotFast> {};
+class GameGunnerFowerdSlow : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kFowerdSlow> {};
+class GameGunnerFowerdMid : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kFowerdMid> {};
+class GameGunnerFowerdFast : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kFowerdFast> {};
+class GameGunnerS120Fowerd : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kS120Fowerd> {};
+class GameGunnerS120Spot : public GameGunnerSingleShotOf<gunner_rows::kSingleShots, gunner_rows::kS120Spot> {};
+class GameGunnerNova : public GameGunnerRingOf<gunner_rows::kRings, gunner_rows::kNova> {};
+class GameGunnerS120Nova : public GameGunnerRingOf<gunner_rows::kRings, gunner_rows::kS120Nova> {};
+class GameGunnerShower : public GameGunnerBurstOf<gunner_rows::kBursts, gunner_rows::kShower> {};
+class GameGunnerS120Shower : public GameGunnerBurstOf<gunner_rows::kBursts, gunner_rows::kS120Shower> {};
 // clang-format on
 
 // One aimed bullet once the counter passes the limit of the fighter's current
@@ -102,7 +103,7 @@ class GameGunnerTurnOf : public GameGunnerCounting {
     if (ItsIntervalCounter > kFireAbove) {
       if (FireDirection(ItsShellDirectuin)) {
         ItsIntervalCounter = 0;
-        ItsShellDirectuin = (ItsShellDirectuin + 32 + Turn) % 32;
+        ItsShellDirectuin = Turned(ItsShellDirectuin, Turn);
       }
     } else {
       ++ItsIntervalCounter;

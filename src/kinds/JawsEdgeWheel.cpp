@@ -5,12 +5,9 @@
 #include "assets/GameSoundsModule.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
 #include "support/SoundPlayer.h"
-
-namespace {
-constexpr int kSoundPriority = 5;  // an enemy's own sound
-}  // namespace
 
 void GameObjJaws::EnemyStep() {
   GameObjFighter* fighter = ItsGameField->RefObjFighter();
@@ -28,7 +25,7 @@ void GameObjJaws::EnemyStep() {
       ++ItsPhase;
       break;
     case 3:
-      App()->ItsSoundPlayer->PushQueue(ObjJawsSound, kSoundPriority);
+      App()->ItsSoundPlayer->PushQueue(ObjJawsSound, sound_priority::kEvent);
       ItsDefense = kRow.defense;  // back to the table's defence 5 and speed 2.0
       CurrentSpeedR = kRow.speed;
       ItsPhase = 4;

@@ -6,7 +6,7 @@
 
 #include "assets/ObjPicturesModule.h"
 #include "engine/GameObjEnemy.h"
-#include "kinds/AnimatedKind.h"
+#include "kinds/KindBases.h"
 
 namespace jaws_kinds {
 enum Row { kJaws, kEdgeWheel, kCount };
@@ -23,7 +23,7 @@ static_assert(std::size(kJawsEdgeWheelKinds) == jaws_kinds::kCount, "one row per
 
 // Phase 0 armed; 1, 2 lunging; 3 the snap; 4 open while the fighter stays
 // near; 5, 6, 7 closing. Holds its heading while the fighter lies ahead.
-class GameObjJaws : public GameEnemyOf<kJawsEdgeWheelKinds[jaws_kinds::kJaws]> {
+class GameObjJaws : public GameEnemyOf<kJawsEdgeWheelKinds, jaws_kinds::kJaws> {
  public:
   static constexpr double kLungeReach2 = 2000.0;
   static constexpr double kOpenReach2 = 3000.0;
@@ -43,7 +43,7 @@ class GameObjJaws : public GameEnemyOf<kJawsEdgeWheelKinds[jaws_kinds::kJaws]> {
 
 // The edge grows one stage a step (to 14) while the visible fighter is
 // within 80 pixels and shrinks (to 0) otherwise.
-class GameObjEdgeWheel : public GameAnimatedOf<kJawsEdgeWheelKinds[jaws_kinds::kEdgeWheel], 8> {
+class GameObjEdgeWheel : public GameAnimatedOf<kJawsEdgeWheelKinds, jaws_kinds::kEdgeWheel, 8> {
  public:
   static constexpr double kNear2 = 6400.0;
   static constexpr int kFullEdge = 14;

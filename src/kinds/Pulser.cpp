@@ -5,12 +5,12 @@
 #include "assets/GameSoundsModule.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
+#include "engine/SoundPriority.h"
 #include "platform/Random.h"
 #include "support/App.h"
 #include "support/SoundPlayer.h"
 
 namespace {
-constexpr int kSoundPriority = 5;  // an enemy's own sound
 constexpr int kRows = 4;
 }  // namespace
 
@@ -42,7 +42,7 @@ void GameObjPulser::EnemyStep() {
   if (ItsPhase == 0) {
     GameObjFighter* fighter = ItsGameField->RefObjFighter();
     if (fighter->IsFighterVisible() && GetDistance2(fighter) < kReach2) {
-      App()->ItsSoundPlayer->PushQueue(ObjPulserSound, kSoundPriority);
+      App()->ItsSoundPlayer->PushQueue(ObjPulserSound, sound_priority::kEvent);
       ItsGameSlave->ReleaseSlave(false);
     }
     ItsPictIndexX = 1;  // the pulse shows whether or not the field went out

@@ -24,7 +24,7 @@ inline constexpr GameEnemyRow kPulserKinds[] = {
 static_assert(std::size(kPulserKinds) == pulser_kinds::kCount, "one row per kind of the pulser");
 
 // Column 0, then 1, then gone; a random row that moves on at every step.
-class GameObjPulseField : public GameEnemyOf<kPulserKinds[pulser_kinds::kPulseField]> {
+class GameObjPulseField : public GameEnemyOf<kPulserKinds, pulser_kinds::kPulseField> {
  public:
   int Phase() const { return ItsPhase; }
 
@@ -37,7 +37,7 @@ class GameObjPulseField : public GameEnemyOf<kPulserKinds[pulser_kinds::kPulseFi
 
 class GameSlavePulseField : public GameSlaveOf<GameObjPulseField, GameBhvChaseS> {};
 
-class GameObjPulser : public GameEnemyOf<kPulserKinds[pulser_kinds::kPulser]> {
+class GameObjPulser : public GameEnemyOf<kPulserKinds, pulser_kinds::kPulser> {
  public:
   static constexpr int kCycle = 15;
   static constexpr double kReach2 = 5000.0;

@@ -4,10 +4,10 @@
 // stage scripts and the kinds make their variants directly, by class.
 #include <memory>
 #include <span>
+#include <string_view>
 
-class GameBhv;
-class GameGunner;
-class GameObjEnemy;
+#include "engine/GameStg.h"
+
 class GameSlave;
 
 template <class Base>
@@ -17,22 +17,24 @@ struct NamedMaker {
 };
 
 template <class Base, class T>
-std::shared_ptr<Base> MakeAs() {
-  return std::make_shared<T>();
-}
-
-template <class Base, class T>
 constexpr NamedMaker<Base> MakerRow(const char* name) {
-  return {name, &MakeAs<Base, T>};
+  return {name, &GameObjectRow::Make<Base, T>};
 }
 
 // A table row named by the class itself, so the name is written once:
 // SKR_MAKER_ROW(GameBhv, GameBhvDown) is {"GameBhvDown", maker of GameBhvDown}.
 #define SKR_MAKER_ROW(Base, T) MakerRow<Base, T>(#T)
 
-std::span<const NamedMaker<GameBhv>> BehaviourMakers();      // every behaviour variant
-std::span<const NamedMaker<GameGunner>> GunnerMakers();      // every gunner variant
-std::span<const NamedMaker<GameObjEnemy>> KindMakersOne();   // the enemy kinds of "part one"
-std::span<const NamedMaker<GameSlave>> LauncherMakersOne();  // the launchers of "part one"
-std::span<const NamedMaker<GameObjEnemy>> KindMakersTwo();   // the enemy kinds of "part two"
-std::span<const NamedMaker<GameSlave>> LauncherMakersTwo();  // the launchers of "part two"
+// A new object of the class the table names `name`, or null when it has none.
+template <class Base>
+std::shared_ptr<Base> MakeByName(std::span<const NamedMaker<Base>> makers, std::string_view name) {
+  for (const auto& maker : makers) {
+    if (name == maker.name) return maker.make();
+  }
+  return nullptr;
+}
+
+std::span<const NamedMaker<GameBhv>> BehaviourMakers();   // every behaviour variant
+std::span<const NamedMaker<GameGunner>> GunnerMakers();   // every gunner variant
+std::span<const NamedMaker<GameObjEnemy>> KindMakers();   // every enemy kind
+std::span<const NamedMaker<GameSlave>> LauncherMakers();  // every launcher

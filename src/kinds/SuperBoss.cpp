@@ -7,13 +7,14 @@
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameSlave.h"
+#include "engine/Numeric.h"
+#include "engine/SoundPriority.h"
 #include "kinds/SuperEscorts.h"
 #include "platform/Random.h"
 #include "support/App.h"
 #include "support/SoundPlayer.h"
 
 namespace {
-constexpr int kSoundPriority = 5;  // an enemy's own sound
 constexpr int kEyeSize = 32;
 constexpr double kEyeInset = 48.5;  // puts the 32-pixel eye in the middle of the 128-pixel cell
 }  // namespace
@@ -44,7 +45,7 @@ void GameObjSuperBoss::EnemyStep() {
       ItsSilentMode = false;
       ItsStartStatus = 1;
     } else if (ItsPhase == 16) {
-      App()->ItsSoundPlayer->PushQueue(ObjBigBossSound, kSoundPriority);
+      App()->ItsSoundPlayer->PushQueue(ObjBigBossSound, sound_priority::kEvent);
     }
   } else {
     BattleStep();
@@ -84,9 +85,9 @@ void GameObjSuperBoss::BattleStep() {
 void GameObjSuperBoss::ReleaseDiver() {
   GameObjFighter* fighter = ItsGameField->RefObjFighter();
   if (!fighter->IsFighterVisible() || GetDistance2(fighter) >= kDiverReach2) return;
-  const int d = GetDirection(fighter, 0);
-  bool right = d < 16;
-  if (d == 16) {
+  const int d = GetDirection(fighter, kNorth);
+  bool right = d < kSouth;
+  if (d == kSouth) {
     const double r = Rnd();
     right = r < 0.5;
   }
@@ -95,7 +96,7 @@ void GameObjSuperBoss::ReleaseDiver() {
 
 bool GameObjSuperBoss::IsEyeLit() {
   GameObjFighter* fighter = ItsGameField->RefObjFighter();
-  return fighter->IsFighterVisible() && GetDirection(fighter, 0) == ItsPhase;
+  return fighter->IsFighterVisible() && GetDirection(fighter, kNorth) == ItsPhase;
 }
 
 void GameObjSuperBoss::DrawOverlay(Graphics& g) {

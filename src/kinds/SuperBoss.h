@@ -19,7 +19,7 @@ inline constexpr GameEnemyRow kSuperBossKinds[] = {
 // clang-format on
 static_assert(std::size(kSuperBossKinds) == 1, "one row: the final boss");
 
-class GameObjSuperBoss : public GameEnemyOf<kSuperBossKinds[0]> {
+class GameObjSuperBoss : public GameEnemyOf<kSuperBossKinds, 0> {
  public:
   // The launchers' slots.
   enum Slot { kShield, kMinionR, kMinionL, kStealthR, kStealthL, kRunnerR, kRunnerL, kSlotCount };

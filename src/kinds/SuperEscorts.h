@@ -11,7 +11,7 @@
 #include "engine/GameSlave.h"
 #include "kinds/Behaviours.h"
 #include "kinds/Gunners.h"
-#include "kinds/PlainKindsTwo.h"
+#include "kinds/PlainKinds.h"
 
 namespace super_escort {
 enum Row { kShield, kMinion, kStelth, kCount };
@@ -29,7 +29,7 @@ static_assert(std::size(kSuperEscortKinds) == super_escort::kCount, "one row per
 
 // Shows cells 1 to 8 on its first eight steps and is gone on its ninth,
 // without score, gift or explosion.
-class GameObjSuperShield : public GameEnemyOf<kSuperEscortKinds[super_escort::kShield]> {
+class GameObjSuperShield : public GameEnemyOf<kSuperEscortKinds, super_escort::kShield> {
  public:
   static constexpr int kLastCell = 8;
   int Phase() const { return ItsPhase; }
@@ -42,8 +42,8 @@ class GameObjSuperShield : public GameEnemyOf<kSuperEscortKinds[super_escort::kS
 };
 
 // A four-cell spin, reversed for an escort whose option is the text "L".
-template <const GameEnemyRow& Row>
-class GameSpinningEscortOf : public GameEnemyOf<Row> {
+template <const auto& Table, int Index>
+class GameSpinningEscortOf : public GameEnemyOf<Table, Index> {
  public:
   int Phase() const { return ItsPhase; }
   int Spin() const { return ItsSpin; }
@@ -64,8 +64,8 @@ class GameSpinningEscortOf : public GameEnemyOf<Row> {
   int ItsSpin = 1;
 };
 
-class GameObjSuperMinion : public GameSpinningEscortOf<kSuperEscortKinds[super_escort::kMinion]> {};
-class GameObjSuperStelth : public GameSpinningEscortOf<kSuperEscortKinds[super_escort::kStelth]> {};
+class GameObjSuperMinion : public GameSpinningEscortOf<kSuperEscortKinds, super_escort::kMinion> {};
+class GameObjSuperStelth : public GameSpinningEscortOf<kSuperEscortKinds, super_escort::kStelth> {};
 
 // The boss's launchers, in its slot order; each escort starts with its
 // centre on the boss's centre plus the offset.

@@ -3,16 +3,13 @@
 #include "assets/GameSoundsModule.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
 #include "support/SoundPlayer.h"
 
-namespace {
-constexpr int kSoundPriority = 5;  // an enemy's own sound
-}  // namespace
-
 void GameObjBolt::EnemyStep() {
   if (ItsStartStatus == 0) {
-    App()->ItsSoundPlayer->PushQueue(ObjThornSound, kSoundPriority);
+    App()->ItsSoundPlayer->PushQueue(ObjThornSound, sound_priority::kEvent);
     ItsStartStatus = 1;
   }
   ItsPictIndexX = 0;

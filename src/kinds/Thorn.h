@@ -9,8 +9,8 @@
 #include "assets/ObjPicturesModule.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameSlave.h"
-#include "kinds/AnimatedKind.h"
 #include "kinds/Behaviours.h"
+#include "kinds/KindBases.h"
 
 namespace thorn_kinds {
 enum Row { kThorn, kBolt, kCount };
@@ -26,7 +26,7 @@ inline constexpr GameEnemyRow kThornKinds[] = {
 static_assert(std::size(kThornKinds) == thorn_kinds::kCount, "one row per kind of the thorn");
 
 // Sounds as it leaves (its first step); its row is its heading.
-class GameObjBolt : public GameEnemyOf<kThornKinds[thorn_kinds::kBolt]> {
+class GameObjBolt : public GameEnemyOf<kThornKinds, thorn_kinds::kBolt> {
  protected:
   void KindReset() override { ItsStartStatus = 0; }
   void EnemyStep() override;
@@ -37,7 +37,7 @@ class GameObjBolt : public GameEnemyOf<kThornKinds[thorn_kinds::kBolt]> {
 class GameSlaveBolt : public GameSlaveOf<GameObjBolt, GameBhvAim> {};
 
 // Eight cells of two steps each.
-class GameObjThorn : public GameAnimatedOf<kThornKinds[thorn_kinds::kThorn], 16, 2> {
+class GameObjThorn : public GameAnimatedOf<kThornKinds, thorn_kinds::kThorn, 16, 2> {
  public:
   static constexpr int kFirstWait = 50;
   static constexpr int kWait = 5;

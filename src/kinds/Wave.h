@@ -9,8 +9,8 @@
 #include "assets/ObjPicturesModule.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameSlave.h"
-#include "kinds/AnimatedKind.h"
 #include "kinds/Behaviours.h"
+#include "kinds/KindBases.h"
 
 namespace wave_kinds {
 enum Row { kWave, kLeaf, kCount };
@@ -26,7 +26,7 @@ inline constexpr GameEnemyRow kWaveKinds[] = {
 static_assert(std::size(kWaveKinds) == wave_kinds::kCount, "one row per kind of the wave");
 
 // Sixteen cells, one a step, counted from its integer option.
-class GameObjLeaf : public GameAnimatedOf<kWaveKinds[wave_kinds::kLeaf], 16> {
+class GameObjLeaf : public GameAnimatedOf<kWaveKinds, wave_kinds::kLeaf, 16> {
  protected:
   void KindReset() override;
 };
@@ -41,7 +41,7 @@ class GameSlaveLeafUL : public GameSlaveOf<GameObjLeaf, GameBhvUpLeftChaseL,    
 // clang-format on
 
 // Eight cells, one a step; releases its leaves when a hit destroys it.
-class GameObjWave : public GameAnimatedOf<kWaveKinds[wave_kinds::kWave], 8> {
+class GameObjWave : public GameAnimatedOf<kWaveKinds, wave_kinds::kWave, 8> {
  public:
   static constexpr int kLeafCount = 4;
   GameSlave* Launcher(int slot) const { return ItsGameSlave[slot].get(); }

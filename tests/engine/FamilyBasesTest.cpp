@@ -55,16 +55,7 @@ TEST(EnemyOf, TakesSheetCellAndExplosionOnceAndItsConstantsAtEveryReset) {
 
 // ---- GameStg::Objects and Events ----
 
-// A stage whose script is the test's function.
-class ScriptStage : public GameStg {
- public:
-  std::function<void(ScriptStage&)> script;
-  using GameStg::Events;
-  using GameStg::Objects;
-
- protected:
-  void EventsSetup() override { script(*this); }
-};
+using fixturekit::ScriptStage;
 
 class StageTablesTest : public fixturekit::StageOnFieldTest<ScriptStage> {
  protected:

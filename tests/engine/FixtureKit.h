@@ -1,10 +1,13 @@
 #pragma once
 // Test fixtures the engine and kinds tests share: a headless field emptied
 // of enemies, a game started with the fighter in view, a stage set up on a
-// field, and a one-stage scenario registered for a test's life.
+// field, a stage written by the test's script, and a one-stage scenario
+// registered for a test's life.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/GameField.h"
 #include "engine/GameObjEnemy.h"
@@ -65,26 +68,71 @@ class StageOnFieldTest : public ::testing::Test {
   Stage stage;
 };
 
-// A selectable scenario (condition 2) of one stage, of type Stage.
-template <class Stage>
-class OneStageScenario : public GameScenario {
+// A stage whose tables the test's script writes at set-up (GameStg's
+// Objects and Events).
+class ScriptStage : public GameStg {
+ public:
+  using Script = std::function<void(ScriptStage&)>;
+  ScriptStage() = default;
+  explicit ScriptStage(Script script) : script(std::move(script)) {}
+  using GameStg::Events;
+  using GameStg::Objects;
+
+  Script script;
+
  protected:
-  void StagesSetup() override {
-    ScenarioCondition = 2;
-    SetStageArrey(0, New<Stage>());
+  void EventsSetup() override {
+    if (script) script(*this);
   }
 };
 
-// Every scenario index makes OneStageScenario<Stage> while a test runs.
+// A selectable scenario (condition 2) of one stage, made at its set-up.
+class OneStageScenario : public GameScenario {
+ public:
+  using StageMaker = std::function<std::shared_ptr<GameStg>()>;
+  explicit OneStageScenario(StageMaker make) : make_(std::move(make)) {}
+
+ protected:
+  void StagesSetup() override {
+    ScenarioCondition = 2;
+    SetStageArrey(0, make_());
+  }
+
+ private:
+  StageMaker make_;
+};
+
+// While it lives, every scenario index makes a OneStageScenario of the stage
+// `make` builds.
+class ScopedOneStageScenario {
+ public:
+  explicit ScopedOneStageScenario(OneStageScenario::StageMaker make) {
+    RegisterScenarioFactory([make](int, GameField* field) -> std::shared_ptr<GameScenario> {
+      auto scenario = std::make_shared<OneStageScenario>(make);
+      scenario->Constructor(field);
+      return scenario;
+    });
+  }
+  ~ScopedOneStageScenario() { RegisterScenarioFactory(nullptr); }
+  ScopedOneStageScenario(const ScopedOneStageScenario&) = delete;
+  ScopedOneStageScenario& operator=(const ScopedOneStageScenario&) = delete;
+};
+
+// Every scenario index makes a one-stage scenario of a new Stage while a
+// test runs; the set-up starts a game of it on hf.
 template <class Stage>
 class OneStageInPlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterScenarioFactory([](int, GameField* field) -> std::shared_ptr<GameScenario> {
-      return MakeGameScenario<OneStageScenario<Stage>>(field);
-    });
+    hf.Start();
+    ASSERT_TRUE(hf.StartGame());
   }
-  void TearDown() override { RegisterScenarioFactory(nullptr); }
+
+ private:
+  ScopedOneStageScenario scenario_{[] { return std::make_shared<Stage>(); }};  // before the field starts
+
+ protected:
+  HeadlessField hf;
 };
 
 // Steps the started game until the running scenario's first stage has its

@@ -2,27 +2,18 @@
 // one reset, its cell size, explosion and launchers in slot order.
 #include <QJsonArray>
 #include <memory>
-#include <span>
-#include <typeinfo>
 
 #include "Dump.h"
+#include "DumpNames.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameSlave.h"
 #include "engine/Replay.h"
-#include "engine/TypeName.h"
 #include "kinds/Registry.h"
 
-namespace {
-
-template <class T>
-QJsonValue NameOf(T* object) {
-  if (object == nullptr) return QJsonValue();
-  return QString::fromStdString(TypeName(typeid(*object)));
-}
-
-void DumpTable(HeadlessField& field, std::span<const NamedMaker<GameObjEnemy>> makers, QJsonObject& out) {
-  for (const auto& maker : makers) {
+QJsonObject DumpKinds(HeadlessField& field) {
+  QJsonObject out;
+  for (const auto& maker : KindMakers()) {
     field.Field().ClearEnemys();
     const std::shared_ptr<GameObjEnemy> kind = maker.make();
     kind->GameSetup(&field.Field());
@@ -42,13 +33,5 @@ void DumpTable(HeadlessField& field, std::span<const NamedMaker<GameObjEnemy>> m
                                        {"launchers", launchers}});
   }
   field.Field().ClearEnemys();
-}
-
-}  // namespace
-
-QJsonObject DumpKinds(HeadlessField& field) {
-  QJsonObject out;
-  DumpTable(field, KindMakersOne(), out);
-  DumpTable(field, KindMakersTwo(), out);
   return out;
 }

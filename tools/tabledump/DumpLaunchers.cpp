@@ -2,36 +2,17 @@
 // and where it places it from its owner's centre.
 #include <QJsonArray>
 #include <memory>
-#include <span>
-#include <string>
-#include <typeinfo>
-#include <variant>
 
 #include "Dump.h"
+#include "DumpNames.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameSlave.h"
 #include "engine/Replay.h"
-#include "engine/TypeName.h"
 #include "kinds/Registry.h"
 
-namespace {
-
-// The object's class name, or null for none.
-template <class T>
-QJsonValue NameOf(T* object) {
-  if (object == nullptr) return QJsonValue();
-  return QString::fromStdString(TypeName(typeid(*object)));
-}
-
-QJsonValue OptionOf(const GameOption& option) {
-  if (const int* n = std::get_if<int>(&option)) return QJsonObject{{"int", *n}};
-  if (const std::string* s = std::get_if<std::string>(&option))
-    return QJsonObject{{"text", QString::fromStdString(*s)}};
-  return QJsonValue();
-}
-
-void DumpTable(HeadlessField& field, std::span<const NamedMaker<GameSlave>> makers, QJsonObject& out) {
-  for (const auto& maker : makers) {
+QJsonObject DumpLaunchers(HeadlessField& field) {
+  QJsonObject out;
+  for (const auto& maker : LauncherMakers()) {
     field.Field().ClearEnemys();  // room for the launcher's enemy
     const std::shared_ptr<GameSlave> slave = maker.make();
     slave->GameSetup(&field.Field());
@@ -44,13 +25,5 @@ void DumpTable(HeadlessField& field, std::span<const NamedMaker<GameSlave>> make
                                        {"offset", QJsonArray{slave->RefOffsetX(), slave->RefOffsetY()}}});
   }
   field.Field().ClearEnemys();
-}
-
-}  // namespace
-
-QJsonObject DumpLaunchers(HeadlessField& field) {
-  QJsonObject out;
-  DumpTable(field, LauncherMakersOne(), out);
-  DumpTable(field, LauncherMakersTwo(), out);
   return out;
 }

@@ -95,12 +95,8 @@ TEST_F(TableDump, NamesEveryKindLauncherScenarioAndStageReadBackFromTheBuiltObje
   EXPECT_EQ((*root_)["launchers"].toObject().size(), 24);
   EXPECT_EQ((*root_)["scenarios"].toObject().size(), 10);
   EXPECT_EQ((*root_)["stages"].toObject().size(), 72);
-  std::set<std::string> kinds = Names(KindMakersOne());
-  for (const auto& m : KindMakersTwo()) kinds.insert(m.name);
-  EXPECT_EQ(Keys((*root_)["kinds"].toObject()), kinds);
-  std::set<std::string> launchers = Names(LauncherMakersOne());
-  for (const auto& m : LauncherMakersTwo()) launchers.insert(m.name);
-  EXPECT_EQ(Keys((*root_)["launchers"].toObject()), launchers);
+  EXPECT_EQ(Keys((*root_)["kinds"].toObject()), Names(KindMakers()));
+  EXPECT_EQ(Keys((*root_)["launchers"].toObject()), Names(LauncherMakers()));
 
   // One row of each section in full.
   const QJsonObject block = (*root_)["kinds"].toObject()["GameObjBlock"].toObject();

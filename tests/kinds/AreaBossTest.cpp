@@ -15,13 +15,13 @@
 #include "engine/ScenarioRegistry.h"
 #include "engine/TestKinds.h"
 #include "engine/TypeName.h"
-#include "kinds/EnemiesOne.h"
+#include "kinds/Kinds.h"
 
 namespace {
 
 constexpr int kKill = 1'000'000;
 
-class AreaBossOne : public fixturekit::EmptyFieldTest {
+class AreaBoss : public fixturekit::EmptyFieldTest {
  protected:
   std::shared_ptr<GameObjBigBoss1> Launch(const GameOption& option, const GameGunnerPtr& gunner = nullptr) {
     auto boss = std::make_shared<GameObjBigBoss1>();
@@ -35,7 +35,7 @@ class AreaBossOne : public fixturekit::EmptyFieldTest {
   testkinds::ScopedRecordingPlayers sounds;
 };
 
-TEST_F(AreaBossOne, ArrivesSilentForTwentyFourStepsWithItsSoundOnTheEighth) {
+TEST_F(AreaBoss, ArrivesSilentForTwentyFourStepsWithItsSoundOnTheEighth) {
   auto gunner = std::make_shared<testkinds::TestGunner>();
   auto boss = Launch(GameOption{0}, gunner);
   EXPECT_EQ(boss->PictIndexX(), 15);
@@ -57,7 +57,7 @@ TEST_F(AreaBossOne, ArrivesSilentForTwentyFourStepsWithItsSoundOnTheEighth) {
   EXPECT_EQ(sounds.main->pushed[0].priority, 5);
 }
 
-TEST_F(AreaBossOne, OnlyTheIntegerOptionOneSendsEscorts) {
+TEST_F(AreaBoss, OnlyTheIntegerOptionOneSendsEscorts) {
   struct Case {
     const char* what;
     GameOption option;
@@ -79,12 +79,14 @@ TEST_F(AreaBossOne, OnlyTheIntegerOptionOneSendsEscorts) {
   }
 }
 
-TEST_F(AreaBossOne, SendsItsEscortsInTurnFromStep115Every91Steps) {
+TEST_F(AreaBoss, SendsItsEscortsInTurnFromStep115Every91Steps) {
   auto boss = Launch(GameOption{1});
   GameObjEnemy* downRight = boss->Launchers()[1]->SlaveEnemy();
   GameObjEnemy* downLeft = boss->Launchers()[2]->SlaveEnemy();
-  EXPECT_EQ(TypeName(typeid(*downRight->RefBihavior())), "GameBhvDownRightChaseL");
-  EXPECT_EQ(TypeName(typeid(*downLeft->RefBihavior())), "GameBhvDownLeftChaseL");
+  const GameBhv* rightPath = downRight->RefBihavior();
+  const GameBhv* leftPath = downLeft->RefBihavior();
+  EXPECT_EQ(TypeName(typeid(*rightPath)), "GameBhvDownRightChaseL");
+  EXPECT_EQ(TypeName(typeid(*leftPath)), "GameBhvDownLeftChaseL");
   std::vector<std::string> launches;
   for (int step = 1; step <= 400; ++step) {
     if (step == 300) downLeft->GameHit(kKill);
@@ -114,12 +116,9 @@ class BossStage : public GameStg {
   }
 };
 
-using AreaBossOneInPlay = fixturekit::OneStageInPlayTest<BossStage>;
+using AreaBossInPlay = fixturekit::OneStageInPlayTest<BossStage>;
 
-TEST_F(AreaBossOneInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
-  HeadlessField hf;
-  hf.Start();
-  ASSERT_TRUE(hf.StartGame());
+TEST_F(AreaBossInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
   GameField& f = hf.Field();
   GameScenario* scenario = f.RefGameScenario();
   GameStg* stage = fixturekit::StepUntilFirstObjectActive(hf);
@@ -127,7 +126,10 @@ TEST_F(AreaBossOneInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
 
   // The whole chain stands in the table before the first part.
   std::vector<std::string> table;
-  for (int i = 0; i <= f.RefObjEnemyBound(); ++i) table.push_back(TypeName(typeid(*f.RefObjEnemy(i))));
+  for (int i = 0; i <= f.RefObjEnemyBound(); ++i) {
+    const GameObjEnemy* enemy = f.RefObjEnemy(i);
+    table.push_back(TypeName(typeid(*enemy)));
+  }
   EXPECT_EQ(table, (std::vector<std::string>{"GameObjBigBoss3", "GameObjBigBoss2", "GameObjStealth",
                                              "GameObjStealth", "GameObjBigBoss1", "testkinds::TestEnemy"}));
 

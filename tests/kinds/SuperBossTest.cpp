@@ -9,18 +9,18 @@
 #include <typeinfo>
 #include <vector>
 
-#include "KindsTwoTestKit.h"
+#include "KindPlayKit.h"
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
 #include "engine/GameExplosion.h"
 #include "engine/TypeName.h"
-#include "kinds/EnemiesTwo.h"
+#include "kinds/Kinds.h"
 #include "platform/Graphics.h"
 
-using kindstwo::InExplosionRing;
-using kindstwo::kGo;
-using kindstwo::KindPlay;
-using kindstwo::ScriptStage;
+using kindplay::InExplosionRing;
+using kindplay::kGo;
+using kindplay::KindPlay;
+using kindplay::ScriptStage;
 using Slot = GameObjSuperBoss::Slot;
 
 namespace {
@@ -60,8 +60,8 @@ class BossRun {
   GameObjSuperBoss& Boss() { return play_.Obj<GameObjSuperBoss>(0); }
   GameObjEnemy& Escort(int slot) { return *Boss().Launcher(slot)->SlaveEnemy(); }
   // Where the boss's centre will be once the next step has moved it.
-  double NextCentreX() { return kindstwo::NextCentreX(Boss()); }
-  double NextCentreY() { return kindstwo::NextCentreY(Boss()); }
+  double NextCentreX() { return kindplay::NextCentreX(Boss()); }
+  double NextCentreY() { return kindplay::NextCentreY(Boss()); }
 
  private:
   KindPlay& play_;
@@ -71,7 +71,7 @@ class BossRun {
 // The boss's phase on step k from its launch.
 int PhaseOn(int k) { return (GameObjSuperBoss::kFirstPhase + k) % 32; }
 
-TEST(KindsTwoSuperBoss, OpensWithASilentIntroThenRunsItsCycleOfShieldsAndMinions) {
+TEST(SuperBoss, OpensWithASilentIntroThenRunsItsCycleOfShieldsAndMinions) {
   auto play = BossPlay();
   BossRun run(*play);
   ASSERT_TRUE(run.Launch(360, 270)) << "the fighter far off: no diver";
@@ -158,7 +158,7 @@ TEST(KindsTwoSuperBoss, OpensWithASilentIntroThenRunsItsCycleOfShieldsAndMinions
   EXPECT_EQ(left.Life(), 960) << "the living minion was not reset";
 }
 
-TEST(KindsTwoSuperBoss, ItsKillScoresItsOwnAndSetsOffEveryEscortInPlayWithoutScore) {
+TEST(SuperBoss, ItsKillScoresItsOwnAndSetsOffEveryEscortInPlayWithoutScore) {
   auto play = BossPlay();
   BossRun run(*play);
   ASSERT_TRUE(run.Launch(360, 270));
@@ -192,7 +192,7 @@ TEST(KindsTwoSuperBoss, ItsKillScoresItsOwnAndSetsOffEveryEscortInPlayWithoutSco
   EXPECT_EQ(play->Score() - before, 2003) << "the escorts go without score";
 }
 
-TEST(KindsTwoSuperBoss, ItsEyeSweepsOneDirectionAStepAndLightsOnTheVisibleFighter) {
+TEST(SuperBoss, ItsEyeSweepsOneDirectionAStepAndLightsOnTheVisibleFighter) {
   auto play = BossPlay();
   BossRun run(*play);
   ASSERT_TRUE(run.Launch(300, 90));
@@ -241,9 +241,9 @@ struct DiverCase {
 
 void PrintTo(const DiverCase& c, std::ostream* os) { *os << c.what; }
 
-class KindsTwoSuperBossDiver : public ::testing::TestWithParam<DiverCase> {};
+class SuperBossDiver : public ::testing::TestWithParam<DiverCase> {};
 
-TEST_P(KindsTwoSuperBossDiver, GoesOutOnPhase28TowardTheSideOfANearVisibleFighter) {
+TEST_P(SuperBossDiver, GoesOutOnPhase28TowardTheSideOfANearVisibleFighter) {
   const DiverCase c = GetParam();
   auto play = BossPlay();
   BossRun run(*play);
@@ -265,7 +265,7 @@ TEST_P(KindsTwoSuperBossDiver, GoesOutOnPhase28TowardTheSideOfANearVisibleFighte
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KindsTwoSuperBossDiver,
+INSTANTIATE_TEST_SUITE_P(Table, SuperBossDiver,
                          ::testing::Values(DiverCase{"right and below", 60, 60, false, Slot::kStealthR},
                                            DiverCase{"right and above", 60, -60, false, Slot::kStealthR},
                                            DiverCase{"left and below", -60, 60, false, Slot::kStealthL},
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KindsTwoSuperBossDiver,
                            return name;
                          });
 
-TEST(KindsTwoSuperBoss, AFighterStraightBelowGetsADiverFromEitherSideByChance) {
+TEST(SuperBoss, AFighterStraightBelowGetsADiverFromEitherSideByChance) {
   std::set<int> sides;
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     auto play = BossPlay(seed);
@@ -297,7 +297,7 @@ TEST(KindsTwoSuperBoss, AFighterStraightBelowGetsADiverFromEitherSideByChance) {
   EXPECT_EQ(sides.size(), 2u) << "both sides come up over eight seeds";
 }
 
-TEST(KindsTwoSuperBoss, SendsARunnerOnlyOnPhase12AboutOneCycleInFive) {
+TEST(SuperBoss, SendsARunnerOnlyOnPhase12AboutOneCycleInFive) {
   auto play = BossPlay(777);
   BossRun run(*play);
   ASSERT_TRUE(run.Launch(360, 270));

@@ -12,7 +12,7 @@
 #include "engine/GameField.h"
 #include "engine/Replay.h"
 #include "engine/TestKinds.h"
-#include "kinds/EnemiesOne.h"
+#include "kinds/Kinds.h"
 #include "platform/Graphics.h"
 
 namespace {
@@ -26,7 +26,7 @@ class Probe : public Kind {
   }
 };
 
-class KindOneOption : public fixturekit::EmptyFieldTest {
+class KindOption : public fixturekit::EmptyFieldTest {
  protected:
   // Set up with the option, then reset again as a stage does once the
   // option is stored.
@@ -39,7 +39,7 @@ class KindOneOption : public fixturekit::EmptyFieldTest {
   }
 };
 
-TEST_F(KindOneOption, TheCarrierTakesNineTenthsOfItsIntegerOptionAsItsSpeed) {
+TEST_F(KindOption, TheCarrierTakesNineTenthsOfItsIntegerOptionAsItsSpeed) {
   struct Case {
     const char* what;
     GameOption option;
@@ -53,7 +53,7 @@ TEST_F(KindOneOption, TheCarrierTakesNineTenthsOfItsIntegerOptionAsItsSpeed) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Make<GameObjCarrier>(c.option)->SpeedR(), c.speed) << c.what;
 }
 
-TEST_F(KindOneOption, TheCarrierShowsASureGiftInItsRow) {
+TEST_F(KindOption, TheCarrierShowsASureGiftInItsRow) {
   struct Case {
     const char* what;
     int type;
@@ -78,14 +78,14 @@ TEST_F(KindOneOption, TheCarrierShowsASureGiftInItsRow) {
   EXPECT_EQ(late->PictIndexY(), 5) << "the row is taken again at every step";
 }
 
-TEST_F(KindOneOption, TheAreaSignShowsTheRowOfItsIntegerOption) {
+TEST_F(KindOption, TheAreaSignShowsTheRowOfItsIntegerOption) {
   EXPECT_EQ(Make<GameObjAreadisp>(GameOption{3})->PictIndexY(), 3);
   EXPECT_EQ(Make<GameObjAreadisp>(GameOption{0})->PictIndexY(), 0);
   EXPECT_EQ(Make<GameObjAreadisp>({})->PictIndexY(), 0);
   EXPECT_EQ(Make<GameObjAreadisp>(Text("3"))->PictIndexY(), 0);
 }
 
-TEST_F(KindOneOption, TheTetraDrawsOneOfFifteenLooksAtEveryReset) {
+TEST_F(KindOption, TheTetraDrawsOneOfFifteenLooksAtEveryReset) {
   auto tetra = Make<GameObjTetra>({});
   std::set<int> rows;
   for (int i = 0; i < 200; ++i) {
@@ -124,7 +124,7 @@ Ink InkOf(const Picture& p) {
   return ink;
 }
 
-TEST_F(KindOneOption, TheBoardWritesItsTextOptionAtResetAndDrawsItOverItself) {
+TEST_F(KindOption, TheBoardWritesItsTextOptionAtResetAndDrawsItOverItself) {
   auto board = Make<Probe<GameObjMsg>>(Text("テスト用"));
   const Picture& text = *board->MsgPicture();
   EXPECT_EQ(text.Width(), 128);
@@ -149,7 +149,7 @@ TEST_F(KindOneOption, TheBoardWritesItsTextOptionAtResetAndDrawsItOverItself) {
   EXPECT_EQ(shown, ink.count) << "every black pixel of the text, over the board";
 }
 
-TEST_F(KindOneOption, ALongTextWrapsWithinTheBoardAndAnyOtherOptionKeepsThePicture) {
+TEST_F(KindOption, ALongTextWrapsWithinTheBoardAndAnyOtherOptionKeepsThePicture) {
   auto board = Make<GameObjMsg>(Text("テスト用テスト用テスト用テスト用テスト用"));
   const Ink ink = InkOf(*board->MsgPicture());
   EXPECT_GT(ink.bottom, GameObjMsg::kTextBaseline + 4) << "a second line";

@@ -1,5 +1,4 @@
-#include "kinds/LaunchersOne.h"
-#include "kinds/OwnKinds.h"
+#include "kinds/Heavy.h"
 
 void GameObjHeavy::KindSetup() {
   // In this order: the escorts stand in the field's table in launch order.

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <vector>
 
-#include "KindsTwoTestKit.h"
+#include "KindPlayKit.h"
 #include "assets/GameSoundsModule.h"
-#include "kinds/EnemiesTwo.h"
+#include "kinds/Kinds.h"
 
-using kindstwo::KindPlay;
-using kindstwo::NextCentreX;
-using kindstwo::NextCentreY;
-using kindstwo::One;
+using kindplay::KindPlay;
+using kindplay::NextCentreX;
+using kindplay::NextCentreY;
+using kindplay::One;
 
 namespace {
 
-TEST(KindsTwoJaws, LungesThreeStepsAtTheNearFighterSnapsStaysOpenAndClosesAfterItLeaves) {
+TEST(Jaws, LungesThreeStepsAtTheNearFighterSnapsStaysOpenAndClosesAfterItLeaves) {
   // The fighter stands still below; the jaw comes down at it on its chase.
   KindPlay play(One<GameObjJaws, GameBhvChaseL>(200, 60));
   ASSERT_TRUE(play.Start(200, 200));
@@ -57,7 +57,7 @@ TEST(KindsTwoJaws, LungesThreeStepsAtTheNearFighterSnapsStaysOpenAndClosesAfterI
   EXPECT_EQ(play.CountSounds(ObjJawsSound), 1) << "once per lunge";
 }
 
-TEST(KindsTwoJaws, HoldsItsHeadingUntilTheFighterIsMoreThan5UnitsOffThenTurnsOntoIt) {
+TEST(Jaws, HoldsItsHeadingUntilTheFighterIsMoreThan5UnitsOffThenTurnsOntoIt) {
   KindPlay play(One<GameObjJaws, GameBhvChaseL>(200, 40));
   ASSERT_TRUE(play.Start(200, 260));  // straight ahead: held
   auto& jaws = play.Obj<GameObjJaws>(0);
@@ -85,7 +85,7 @@ TEST(KindsTwoJaws, HoldsItsHeadingUntilTheFighterIsMoreThan5UnitsOffThenTurnsOnt
   EXPECT_EQ(jaws.RotationMoment(), 1) << "a hidden fighter lets it turn with its path";
 }
 
-TEST(KindsTwoEdgeWheel, GrowsItsEdgeWhileTheFighterIsNearAndRetractsItWhenTheFighterHides) {
+TEST(EdgeWheel, GrowsItsEdgeWhileTheFighterIsNearAndRetractsItWhenTheFighterHides) {
   KindPlay play(One<GameObjEdgeWheel, GameBhvBoss1>(200, 100));
   ASSERT_TRUE(play.Start());
   auto& wheel = play.Obj<GameObjEdgeWheel>(0);

@@ -6,22 +6,22 @@
 #include <utility>
 #include <vector>
 
-#include "KindsTwoTestKit.h"
+#include "KindPlayKit.h"
 #include "assets/GameSoundsModule.h"
 #include "engine/GameExplosion.h"
-#include "kinds/EnemiesTwo.h"
+#include "kinds/Kinds.h"
 
-using kindstwo::InExplosionRing;
-using kindstwo::KindPlay;
-using kindstwo::NextCentreX;
-using kindstwo::NextCentreY;
-using kindstwo::One;
+using kindplay::InExplosionRing;
+using kindplay::KindPlay;
+using kindplay::NextCentreX;
+using kindplay::NextCentreY;
+using kindplay::One;
 
 namespace {
 
 // ---- thorn and bolt ----
 
-TEST(KindsTwoThorn, FiresItsBoltOnItsFirstLookAt51StepsThenLooksEvery6StepsOnceTheBoltIsGone) {
+TEST(Thorn, FiresItsBoltOnItsFirstLookAt51StepsThenLooksEvery6StepsOnceTheBoltIsGone) {
   KindPlay play(One<GameObjThorn, GameBhvBoss1>(200, 60));
   ASSERT_TRUE(play.Start());
   auto& thorn = play.Obj<GameObjThorn>(0);
@@ -57,7 +57,7 @@ TEST(KindsTwoThorn, FiresItsBoltOnItsFirstLookAt51StepsThenLooksEvery6StepsOnceT
   EXPECT_LE(launches[1], firstEnd + 6) << "the first look after it is gone fires";
 }
 
-TEST(KindsTwoThorn, AFarOrHiddenFighterIsNotFiredAtAndTheLookComesAgain6StepsLater) {
+TEST(Thorn, AFarOrHiddenFighterIsNotFiredAtAndTheLookComesAgain6StepsLater) {
   for (bool hidden : {false, true}) {
     KindPlay play(One<GameObjThorn, GameBhvBoss1>(200, 60));
     ASSERT_TRUE(play.Start());
@@ -78,7 +78,7 @@ TEST(KindsTwoThorn, AFarOrHiddenFighterIsNotFiredAtAndTheLookComesAgain6StepsLat
 
 // ---- wave and leaves ----
 
-TEST(KindsTwoWave, AKillReleasesItsFourLeavesFromItsCentreAlongTheDiagonals) {
+TEST(Wave, AKillReleasesItsFourLeavesFromItsCentreAlongTheDiagonals) {
   KindPlay play(One<GameObjWave, GameBhvDown>(200, 80));
   ASSERT_TRUE(play.Start(200, 260));
   auto& wave = play.Obj<GameObjWave>(0);
@@ -122,7 +122,7 @@ TEST(KindsTwoWave, AKillReleasesItsFourLeavesFromItsCentreAlongTheDiagonals) {
   }
 }
 
-TEST(KindsTwoWave, AWaveThatFliesOffTheFieldReleasesNoLeafAndScoresNothing) {
+TEST(Wave, AWaveThatFliesOffTheFieldReleasesNoLeafAndScoresNothing) {
   KindPlay play(One<GameObjWave, GameBhvDown>(200, 240));
   ASSERT_TRUE(play.Start(60, 100));
   auto& wave = play.Obj<GameObjWave>(0);
@@ -135,7 +135,7 @@ TEST(KindsTwoWave, AWaveThatFliesOffTheFieldReleasesNoLeafAndScoresNothing) {
 
 // ---- pulser and pulse field ----
 
-TEST(KindsTwoPulser, PulsesEvery15StepsAndThrowsItsFieldAtANearVisibleFighter) {
+TEST(Pulser, PulsesEvery15StepsAndThrowsItsFieldAtANearVisibleFighter) {
   KindPlay play(One<GameObjPulser, GameBhvBoss1>(200, 100));
   ASSERT_TRUE(play.Start());
   auto& pulser = play.Obj<GameObjPulser>(0);
@@ -181,7 +181,7 @@ TEST(KindsTwoPulser, PulsesEvery15StepsAndThrowsItsFieldAtANearVisibleFighter) {
   EXPECT_EQ(play.Score(), score) << "the field goes without score";
 }
 
-TEST(KindsTwoPulser, AFarOrHiddenFighterSeesThePulseButNoSoundAndNoField) {
+TEST(Pulser, AFarOrHiddenFighterSeesThePulseButNoSoundAndNoField) {
   for (bool hidden : {false, true}) {
     KindPlay play(One<GameObjPulser, GameBhvBoss1>(200, 100));
     ASSERT_TRUE(play.Start());
@@ -200,7 +200,7 @@ TEST(KindsTwoPulser, AFarOrHiddenFighterSeesThePulseButNoSoundAndNoField) {
 
 // ---- archer and needles ----
 
-TEST(KindsTwoArcher, ShootsOnItsAimAfter90StepsThenEvery16UsingItsThreeNeedlesInTurn) {
+TEST(Archer, ShootsOnItsAimAfter90StepsThenEvery16UsingItsThreeNeedlesInTurn) {
   KindPlay play(One<GameObjArcher, GameBhvBoss1>(200, 150));
   ASSERT_TRUE(play.Start());
   auto& archer = play.Obj<GameObjArcher>(0);
@@ -238,7 +238,7 @@ TEST(KindsTwoArcher, ShootsOnItsAimAfter90StepsThenEvery16UsingItsThreeNeedlesIn
   EXPECT_EQ(shots, (std::vector<std::pair<int, int>>{{91, 0}, {107, 1}, {123, 2}, {139, 0}}));
 }
 
-TEST(KindsTwoArcher, TurnsItsAimOneUnitAStepTowardTheFighterAndBackUpWhileItIsHidden) {
+TEST(Archer, TurnsItsAimOneUnitAStepTowardTheFighterAndBackUpWhileItIsHidden) {
   KindPlay play(One<GameObjArcher, GameBhvBoss1>(200, 100));
   ASSERT_TRUE(play.Start());
   auto& archer = play.Obj<GameObjArcher>(0);

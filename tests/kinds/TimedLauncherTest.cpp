@@ -18,13 +18,13 @@
 #include "engine/ScenarioRegistry.h"
 #include "engine/TestKinds.h"
 #include "engine/TypeName.h"
-#include "kinds/EnemiesOne.h"
+#include "kinds/Kinds.h"
 
 namespace {
 
 constexpr int kKill = 1'000'000;
 
-class KindOneLaunch : public fixturekit::EmptyFieldTest {
+class TimedLauncher : public fixturekit::EmptyFieldTest {
  protected:
   // Set up as a stage does (its launchers' enemies register first), then
   // placed, reset and put into play.
@@ -57,7 +57,7 @@ class KindOneLaunch : public fixturekit::EmptyFieldTest {
   }
 };
 
-TEST_F(KindOneLaunch, TheBigWheelTriesOnStep16AndEvery11StepsAfter) {
+TEST_F(TimedLauncher, TheBigWheelTriesOnStep16AndEvery11StepsAfter) {
   auto wheel = Launch<GameObjBigWheel>();
   GameObjEnemy* missile = wheel->Launchers().at(0)->SlaveEnemy();
   EXPECT_EQ(hf.Field().RefObjEnemy(0), missile) << "the missile stands before its owner";
@@ -75,7 +75,7 @@ TEST_F(KindOneLaunch, TheBigWheelTriesOnStep16AndEvery11StepsAfter) {
       << "a reset restarts the count";
 }
 
-TEST_F(KindOneLaunch, TheBallReleasesItsFireAtItsCentreOnStep46AndTriesEvery31Steps) {
+TEST_F(TimedLauncher, TheBallReleasesItsFireAtItsCentreOnStep46AndTriesEvery31Steps) {
   auto ball = Launch<GameObjBall>();
   GameObjEnemy* fire = ball->Launchers().at(0)->SlaveEnemy();
   EXPECT_EQ(hf.Field().RefObjEnemy(0), fire);
@@ -93,14 +93,15 @@ TEST_F(KindOneLaunch, TheBallReleasesItsFireAtItsCentreOnStep46AndTriesEvery31St
   EXPECT_EQ(fire->Life(), 50) << "relaunched at full life";
 }
 
-TEST_F(KindOneLaunch, TheHeavyCraftTriesItsFourEscortsInTurnFromStep91Every76Steps) {
+TEST_F(TimedLauncher, TheHeavyCraftTriesItsFourEscortsInTurnFromStep91Every76Steps) {
   auto heavy = Launch<GameObjHeavy>();
   const char* const paths[] = {"GameBhvUpRightChaseL", "GameBhvDownRightChaseL", "GameBhvDownLeftChaseL",
                                "GameBhvUpLeftChaseL"};
   for (int i = 0; i < 4; ++i) {
     GameObjEnemy* triangle = heavy->Launchers().at(i)->SlaveEnemy();
     EXPECT_EQ(hf.Field().RefObjEnemy(i), triangle) << "escorts in launch order, before the heavy craft";
-    EXPECT_EQ(TypeName(typeid(*triangle->RefBihavior())), paths[i]);
+    const GameBhv* path = triangle->RefBihavior();
+    EXPECT_EQ(TypeName(typeid(*path)), paths[i]);
   }
   EXPECT_EQ(hf.Field().RefObjEnemy(4), heavy.get());
   const auto launches = Run(*heavy, 480, [&](int step) {
@@ -120,12 +121,9 @@ class BallStage : public GameStg {
   }
 };
 
-using KindOneLaunchInPlay = fixturekit::OneStageInPlayTest<BallStage>;
+using TimedLauncherInPlay = fixturekit::OneStageInPlayTest<BallStage>;
 
-TEST_F(KindOneLaunchInPlay, TheFireStandsBeforeItsBallAndComesInAtItsCentre) {
-  HeadlessField hf;
-  hf.Start();
-  ASSERT_TRUE(hf.StartGame());
+TEST_F(TimedLauncherInPlay, TheFireStandsBeforeItsBallAndComesInAtItsCentre) {
   GameField& f = hf.Field();
   GameStg* stage = fixturekit::StepUntilFirstObjectActive(hf);
   ASSERT_NE(stage, nullptr);

@@ -12,7 +12,7 @@
 #include "engine/GameObjFighter.h"
 #include "engine/Replay.h"
 #include "engine/TestKinds.h"
-#include "kinds/EnemiesOne.h"
+#include "kinds/Kinds.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class TestBhvStay : public testkinds::TestBhv {
   TestBhvStay() : TestBhv(kStay) {}
 };
 
-class KindOneSleeper : public fixturekit::GameStartedTest {
+class Sleeper : public fixturekit::GameStartedTest {
  protected:
   void SetUp() override {
     GameStartedTest::SetUp();
@@ -61,7 +61,7 @@ int CountPushed(const testkinds::RecordingPlayer& p, const SoundPtr& s) {
   return n;
 }
 
-TEST_F(KindOneSleeper, TheHedgehogWakesOnlyInsideForty) {
+TEST_F(Sleeper, TheHedgehogWakesOnlyInsideForty) {
   auto atForty = Launch<GameObjHedgehog>(40, 0);  // 1600 exactly
   atForty->GameStep();
   EXPECT_EQ(atForty->Phase(), 0);
@@ -76,7 +76,7 @@ TEST_F(KindOneSleeper, TheHedgehogWakesOnlyInsideForty) {
   EXPECT_EQ(inside->Defense(), 50);
 }
 
-TEST_F(KindOneSleeper, TheHedgehogRunsItsSpikeCycleAndWakesAgainAfterOneStepAsleep) {
+TEST_F(Sleeper, TheHedgehogRunsItsSpikeCycleAndWakesAgainAfterOneStepAsleep) {
   struct Expect {
     int phase;
     double radius;
@@ -120,7 +120,7 @@ TEST_F(KindOneSleeper, TheHedgehogRunsItsSpikeCycleAndWakesAgainAfterOneStepAsle
   EXPECT_EQ(sounds.main->pushed.front().priority, 5);
 }
 
-TEST_F(KindOneSleeper, TheMineWakesOnlyInsideSixty) {
+TEST_F(Sleeper, TheMineWakesOnlyInsideSixty) {
   auto atSixty = Launch<GameObjMine>(0, 60);  // 3600 exactly
   atSixty->GameStep();
   EXPECT_EQ(atSixty->Phase(), 0);
@@ -130,7 +130,7 @@ TEST_F(KindOneSleeper, TheMineWakesOnlyInsideSixty) {
   EXPECT_EQ(inside->PictIndexX(), 1);
 }
 
-TEST_F(KindOneSleeper, TheMineBlowsUpOverNineStepsAndLeavesWithoutScore) {
+TEST_F(Sleeper, TheMineBlowsUpOverNineStepsAndLeavesWithoutScore) {
   struct Expect {
     int column;
     double boundOut;
@@ -173,7 +173,7 @@ TEST_F(KindOneSleeper, TheMineBlowsUpOverNineStepsAndLeavesWithoutScore) {
   EXPECT_EQ(sounds.main->pushed.size(), 1u) << "nothing but the mine's own sound";
 }
 
-TEST_F(KindOneSleeper, ASleepingMineCanBeShotDownButAnArmedOneTakesNoDamage) {
+TEST_F(Sleeper, ASleepingMineCanBeShotDownButAnArmedOneTakesNoDamage) {
   auto sleeping = Launch<GameObjMine>(200, 0);  // far away: stays asleep
   sleeping->GameStep();
   const int score = hf.Score().Score;
@@ -190,7 +190,7 @@ TEST_F(KindOneSleeper, ASleepingMineCanBeShotDownButAnArmedOneTakesNoDamage) {
   EXPECT_TRUE(armed->IsObjActive());
 }
 
-TEST(KindOneSleeperUnseen, NeitherWakesWhileTheFighterIsNotInPlay) {
+TEST(SleeperUnseen, NeitherWakesWhileTheFighterIsNotInPlay) {
   HeadlessField hf;
   hf.Start();
   ASSERT_FALSE(hf.Field().RefObjFighter()->IsFighterVisible());

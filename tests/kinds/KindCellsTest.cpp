@@ -1,4 +1,4 @@
-// The picture cells the kinds of the first set show step by step: the
+// The picture cells the kinds show step by step on an emptied field: the
 // animated columns with their cycles, the block's late second cell, the rows
 // that follow the heading (missile, ray, fire) and the area boss's parts.
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "engine/GameField.h"
 #include "engine/Replay.h"
 #include "engine/TestKinds.h"
-#include "kinds/EnemiesOne.h"
+#include "kinds/Kinds.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class TestBhvTurnRight : public testkinds::TestBhv {
   TestBhvTurnRight() : TestBhv(kTurnRight) {}
 };
 
-class KindOneCells : public fixturekit::EmptyFieldTest {
+class KindCells : public fixturekit::EmptyFieldTest {
  protected:
   // Set up, placed at (200, 150), reset and put into play, as a stage event does.
   template <class Kind, class Bhv = testkinds::TestBhvHover>
@@ -53,7 +53,7 @@ class KindOneCells : public fixturekit::EmptyFieldTest {
 };
 
 // One animated kind: its cycle and the steps each cell is shown, as its
-// design table gives them, and the row it keeps.
+// class gives them, and the row it keeps.
 struct CycleCase {
   const char* name;
   std::shared_ptr<GameObjEnemy> (*make)();
@@ -94,9 +94,9 @@ const CycleCase kCycles[] = {
 };
 // clang-format on
 
-using KindOneCycle = fixturekit::EmptyFieldTestOf<::testing::TestWithParam<CycleCase>>;
+using AnimatedKindCycle = fixturekit::EmptyFieldTestOf<::testing::TestWithParam<CycleCase>>;
 
-TEST_P(KindOneCycle, ShowsFrameOfPhaseOneFirstAndCyclesItsColumns) {
+TEST_P(AnimatedKindCycle, ShowsFrameOfPhaseOneFirstAndCyclesItsColumns) {
   const CycleCase& c = GetParam();
   std::shared_ptr<GameObjEnemy> kind = c.make();
   SetUpEnemy(kind.get(), &hf.Field(), std::make_shared<testkinds::TestBhvHover>(), nullptr, {});
@@ -115,10 +115,10 @@ TEST_P(KindOneCycle, ShowsFrameOfPhaseOneFirstAndCyclesItsColumns) {
   EXPECT_EQ(kind->PictIndexX(), 1 / c.stepsPerCell) << "a reset restarts the counter";
 }
 
-INSTANTIATE_TEST_SUITE_P(Design, KindOneCycle, ::testing::ValuesIn(kCycles),
+INSTANTIATE_TEST_SUITE_P(Kinds, AnimatedKindCycle, ::testing::ValuesIn(kCycles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KindOneCells, TheBlockShowsItsSecondCellOnTheLastTwoOfEvery32Steps) {
+TEST_F(KindCells, TheBlockShowsItsSecondCellOnTheLastTwoOfEvery32Steps) {
   auto block = Launch<GameObjBlock>();
   std::vector<int> second;
   for (int step = 1; step <= 64; ++step) {
@@ -128,7 +128,7 @@ TEST_F(KindOneCells, TheBlockShowsItsSecondCellOnTheLastTwoOfEvery32Steps) {
   EXPECT_EQ(second, (std::vector<int>{30, 31, 62, 63}));
 }
 
-TEST_F(KindOneCells, TheMissileCyclesFourFramesOfTwoStepsInTheRowOfItsHeading) {
+TEST_F(KindCells, TheMissileCyclesFourFramesOfTwoStepsInTheRowOfItsHeading) {
   auto missile = Launch<GameObjMissile, TestBhvTurnRight>();
   std::vector<int> columns;
   std::vector<int> headings;
@@ -149,7 +149,7 @@ TEST_F(KindOneCells, TheMissileCyclesFourFramesOfTwoStepsInTheRowOfItsHeading) {
   EXPECT_EQ(free->PictIndexY(), 27) << "also in free flight";
 }
 
-TEST_F(KindOneCells, TheRayShowsColumnZeroInTheRowOfItsHeading) {
+TEST_F(KindCells, TheRayShowsColumnZeroInTheRowOfItsHeading) {
   auto ray = Launch<GameObjRay, TestBhvTurnRight>();
   for (int step = 1; step <= 7; ++step) {
     ray->GameStep();
@@ -159,7 +159,7 @@ TEST_F(KindOneCells, TheRayShowsColumnZeroInTheRowOfItsHeading) {
   EXPECT_EQ(ray->SpeedD(), 13) << "one turn every third step: on steps 1, 4 and 7";
 }
 
-TEST_F(KindOneCells, TheFireShowsItsHeadingInSixteenRowsKeepingTheRowOnATie) {
+TEST_F(KindCells, TheFireShowsItsHeadingInSixteenRowsKeepingTheRowOnATie) {
   auto fire = Launch<Probe<GameObjFire>, TestBhvNoPath>();
   struct Case {
     int heading;

@@ -1,4 +1,4 @@
-#include "kinds/OwnKinds.h"
+#include "kinds/Ball.h"
 
 // Sixteen rows for 32 headings: a heading between two rows keeps the row
 // shown before.
@@ -6,3 +6,5 @@ void GameObjFire::EnemyStep() {
   ItsPictIndexX = 0;
   ItsPictIndexY = ReduceDirection(16, ItsPictIndexY);
 }
+
+void GameObjBall::KindSetup() { ItsGameSlave = AddLauncher<GameSlaveFire>(); }

@@ -1,4 +1,4 @@
-// The cells the later kinds show step by step from their launch, the
+// The cells the plain kinds show step by step from their launch in play, the
 // zigzag's speed cycle, the escorts' spin by option, and the check point's
 // key.
 #include <gtest/gtest.h>
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "KindsTwoTestKit.h"
+#include "KindPlayKit.h"
 #include "engine/GameObjGift.h"
-#include "kinds/EnemiesTwo.h"
+#include "kinds/Kinds.h"
 
-using kindstwo::kGo;
-using kindstwo::KindPlay;
-using kindstwo::ScriptStage;
+using kindplay::kGo;
+using kindplay::KindPlay;
+using kindplay::ScriptStage;
 
 namespace {
 
@@ -39,7 +39,7 @@ std::vector<std::vector<int>> Cells(KindPlay& play, int objects, int steps,
 int Column(GameObjEnemy& e) { return e.PictIndexX(); }
 int Row(GameObjEnemy& e) { return e.PictIndexY(); }
 
-TEST(KindsTwoPlainKinds, ShowTheirCellsStepByStepFromTheLaunch) {
+TEST(PlainKindCells, ShowTheirCellsStepByStepFromTheLaunch) {
   // Each stage event launches one object; at most one starts per step.
   KindPlay play([](ScriptStage& s) {
     s.Objects({{0, New<GameObjCheckPoint>, New<GameBhvDown>},
@@ -61,7 +61,7 @@ TEST(KindsTwoPlainKinds, ShowTheirCellsStepByStepFromTheLaunch) {
   EXPECT_EQ(seen[4], std::vector<int>(17, 0)) << "GameObjZigzag starts on its fast cell";
 }
 
-TEST(KindsTwoPlainKinds, ShowTheirHeadingAsTheirRowTheSharpOneRowForTwoOppositeHeadings) {
+TEST(PlainKindCells, ShowTheirHeadingAsTheirRowTheSharpOneRowForTwoOppositeHeadings) {
   KindPlay play([](ScriptStage& s) {
     s.Objects({{0, New<GameObjRunner>, New<GameBhvDownRight>},
                {1, New<GameObjHarf>, New<GameBhvDownRight>},
@@ -86,7 +86,7 @@ TEST(KindsTwoPlainKinds, ShowTheirHeadingAsTheirRowTheSharpOneRowForTwoOppositeH
   EXPECT_EQ(rows[5][0], 12) << "GameObjZigzag";
 }
 
-TEST(KindsTwoPlainKinds, TheZigzagRuns30FastStepsOnAHeldHeadingThen15SlowTurningOnes) {
+TEST(PlainKindCells, TheZigzagRuns30FastStepsOnAHeldHeadingThen15SlowTurningOnes) {
   KindPlay play([](ScriptStage& s) {
     s.Objects({{0, New<GameObjZigzag>, New<GameBhvChaseL>}});
     s.Events({{kGo, 0, 200, 40}});
@@ -118,7 +118,7 @@ TEST(KindsTwoPlainKinds, TheZigzagRuns30FastStepsOnAHeldHeadingThen15SlowTurning
   EXPECT_GE(turns.size(), 20u) << "it turns in its slow phases";
 }
 
-TEST(KindsTwoSuperEscorts, SpinBackwardOnlyForTheOptionL) {
+TEST(SuperEscorts, SpinBackwardOnlyForTheOptionL) {
   KindPlay play([](ScriptStage& s) {
     s.Objects({{0, New<GameObjSuperMinion>, New<GameBhvDown>},
                {1, New<GameObjSuperMinion>, New<GameBhvDown>, nullptr, Text("R")},
@@ -145,7 +145,7 @@ TEST(KindsTwoSuperEscorts, SpinBackwardOnlyForTheOptionL) {
   EXPECT_EQ(seen[5], normal) << "a diver with \"R\"";
 }
 
-TEST(KindsTwoPlainKinds, TheCheckPointWithItsStagesKeyGiftAlwaysDropsTheKey) {
+TEST(PlainKindCells, TheCheckPointWithItsStagesKeyGiftAlwaysDropsTheKey) {
   KindPlay play([](ScriptStage& s) {
     s.Objects({{0, New<GameObjCheckPoint>, New<GameBhvDown>, nullptr, {}, Gift(9, 100)}});
     s.Events({{kGo, 0, 200, 40}});

@@ -1,7 +1,7 @@
 #pragma once
-// A game in play whose one stage is written by the test, for the kinds of
-// the later areas: the stage's tables come from the test (GameStg's Objects
-// and Events), the field runs headless, the sounds are recorded, and the
+// A game in play whose one stage is written by the test, for the kinds: the
+// stage's tables come from the test's script (a one-stage scenario of the
+// fixture kit), the field runs headless, the sounds are recorded, and the
 // fighter can be pinned in place (held by the base's grip: visible, still,
 // neither hurting nor hurt) or taken out of play (not visible).
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/FixtureKit.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameField.h"
 #include "engine/GameObjBase.h"
@@ -18,39 +19,12 @@
 #include "engine/GameScenario.h"
 #include "engine/GameStg.h"
 #include "engine/Replay.h"
-#include "engine/ScenarioRegistry.h"
+#include "engine/SoundPriority.h"
 #include "engine/TestKinds.h"
 
-namespace kindstwo {
+namespace kindplay {
 
-// A stage whose tables the test writes.
-class ScriptStage : public GameStg {
- public:
-  using Script = std::function<void(ScriptStage&)>;
-  explicit ScriptStage(Script script) : script_(std::move(script)) {}
-  using GameStg::Events;
-  using GameStg::Objects;
-
- protected:
-  void EventsSetup() override { script_(*this); }
-
- private:
-  Script script_;
-};
-
-class ScriptScenario : public GameScenario {
- public:
-  explicit ScriptScenario(ScriptStage::Script script) : script_(std::move(script)) {}
-
- protected:
-  void StagesSetup() override {
-    ScenarioCondition = 2;
-    SetStageArrey(0, std::make_shared<ScriptStage>(script_));
-  }
-
- private:
-  ScriptStage::Script script_;
-};
+using fixturekit::ScriptStage;
 
 // The stage step at which a test's first event is due: by then the base has
 // repaired and let go the fighter, and the kit has pinned it.
@@ -58,15 +32,10 @@ inline constexpr int kGo = 80;
 
 class KindPlay {
  public:
-  explicit KindPlay(ScriptStage::Script script, std::uint64_t seed = 12345) : hf_(seed) {
-    RegisterScenarioFactory([script](int, GameField* field) -> std::shared_ptr<GameScenario> {
-      auto s = std::make_shared<ScriptScenario>(script);
-      s->Constructor(field);
-      return s;
-    });
+  explicit KindPlay(ScriptStage::Script script, std::uint64_t seed = 12345)
+      : scenario_([script] { return std::make_shared<ScriptStage>(script); }), hf_(seed) {
     hf_.Start();
   }
-  ~KindPlay() { RegisterScenarioFactory(nullptr); }
   KindPlay(const KindPlay&) = delete;
   KindPlay& operator=(const KindPlay&) = delete;
 
@@ -91,9 +60,9 @@ class KindPlay {
   }
   int Score() { return hf_.Score().Score; }
   HeadlessField& Harness() { return hf_; }
-  // How often s was queued at the priority of an enemy's own sound (5); -1
+  // How often s was queued at the priority of an enemy's own sound; -1
   // when s is missing, so that no count matches.
-  int CountSounds(const SoundPtr& s, int priority = 5) const {
+  int CountSounds(const SoundPtr& s, int priority = sound_priority::kEvent) const {
     if (s == nullptr) return -1;
     int n = 0;
     for (const auto& p : players_.main->pushed) n += p.sound == s && p.priority == priority ? 1 : 0;
@@ -127,6 +96,7 @@ class KindPlay {
 
  private:
   testkinds::ScopedRecordingPlayers players_;
+  fixturekit::ScopedOneStageScenario scenario_;
   HeadlessField hf_;
 };
 
@@ -157,4 +127,4 @@ inline bool InExplosionRing(GameField& field, const GameExplosionPtr& e) {
   return false;
 }
 
-}  // namespace kindstwo
+}  // namespace kindplay
