@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/GameBhv.h"
+#include "engine/GameCodes.h"
 #include "engine/GameExplosions.h"
 #include "engine/GameField.h"
 #include "engine/GameObjEnemy.h"
@@ -125,7 +126,7 @@ class TargetScenario : public GameScenario {
 
  protected:
   void StagesSetup() override {
-    ScenarioCondition = 2;  // an area whose results are recorded
+    ScenarioCondition = ScenarioConditionCode::kOfferedAndRecorded;
     if (withStage_) SetStageArrey(0, std::make_shared<TargetStage>(events_));
   }
 

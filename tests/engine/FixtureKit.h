@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameObjFighter.h"
@@ -94,7 +95,7 @@ class OneStageScenario : public GameScenario {
 
  protected:
   void StagesSetup() override {
-    ScenarioCondition = 2;
+    ScenarioCondition = ScenarioConditionCode::kOfferedAndRecorded;
     SetStageArrey(0, make_());
   }
 

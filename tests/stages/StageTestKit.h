@@ -25,12 +25,7 @@ inline int TableEntries(const GameObjEnemy* enemy) {
 }
 
 // The stage the stage maker table names `name`, or null when it has none.
-inline std::shared_ptr<GameStg> MakeStage(std::string_view name) {
-  for (const auto& row : StageMakers()) {
-    if (name == row.name) return row.make();
-  }
-  return nullptr;
-}
+inline std::shared_ptr<GameStg> MakeStage(std::string_view name) { return MakeByName(StageMakers(), name); }
 
 // A stage built on a fresh headless field as the scenario builds it: the
 // field's enemy table emptied, then the stage's first step runs its script.

@@ -8,25 +8,13 @@
 #include <variant>
 
 #include "Dump.h"
+#include "DumpNames.h"
 #include "engine/GameStg.h"
 #include "engine/Replay.h"
 #include "engine/TypeName.h"
 #include "stages/Stages.h"
 
 namespace {
-
-QJsonValue NameOf(const auto* object) {
-  if (object == nullptr) return QJsonValue();
-  return QString::fromStdString(TypeName(typeid(*object)));
-}
-
-QJsonValue OptionOf(const GameOption& option) {
-  if (const int* n = std::get_if<int>(&option)) return QJsonObject{{"int", *n}};
-  if (const std::string* text = std::get_if<std::string>(&option)) {
-    return QJsonObject{{"text", QString::fromStdString(*text)}};
-  }
-  return QJsonValue();
-}
 
 int IndexOf(const GameStg& stage, const GameObjEnemy* enemy) {
   for (int i = 0; i <= stage.ObjUpperBound(); ++i) {

@@ -1,6 +1,6 @@
 // tabledump: every behaviour, gunner, kind, launcher, scenario and stage as
-// one JSON document on stdout, keys sorted, so the tables can be held
-// against the design in one place.
+// one JSON document on stdout, keys sorted, so the tables can be reviewed in
+// one place.
 //
 //   tabledump
 //
