@@ -1,6 +1,7 @@
 #include "engine/GameObjBeam.h"
 
 #include "assets/GameSoundsModule.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
 
 void GameObjBeam::ObjSetup() {
@@ -21,7 +22,7 @@ void GameObjBeam::ObjReset() {
 }
 
 void GameObjBeam::BeamRelease(double x, double y) {
-  App()->ItsSoundPlayer->PushQueue(BeamSound, 8);
+  App()->ItsSoundPlayer->PushQueue(BeamSound, sound_priority::kSignal);
   CurrentPosX = x;
   CurrentPosY = y - kReleaseRise;
   CurrentSpeedR = kSpeed;
