@@ -14,7 +14,8 @@ constexpr int kFree = -1;
 constexpr int kFlying = 0;
 }  // namespace
 
-GameShell::GameShell() { GameReset(); }
+// Qualified: a constructor runs this class's GameReset, never a subclass's.
+GameShell::GameShell() { GameShell::GameReset(); }
 
 void GameShell::GameMove() {
   if (ItsStatus < kFlying) return;
