@@ -41,7 +41,7 @@ void GameObjBase::ObjReset() {
   CurrentPosX = 184.0;  // below the bottom edge of the field
   CurrentPosY = 316.0;
   CurrentSpeedR = 0.0;
-  CurrentSpeedD = 0;
+  CurrentSpeedD = kNorth;
   ItsPictIndexX = 0;
   ItsPictIndexY = 0;
   ItsPhase = 0;
@@ -159,7 +159,7 @@ void GameObjBase::StepPullIn() {
 
 void GameObjBase::StepStart() {
   if (ItsObjFighter) ItsObjFighter->BaseCommand(BaseCommandCode::kHold);
-  CurrentSpeedR = 1.0;  // direction 0: the base rises
+  CurrentSpeedR = 1.0;  // heading north since the reset: the base rises
   ItsPhase = 7;
   ItsStatus = kRepairing;
 }

@@ -26,7 +26,7 @@ void GameObjBeam::BeamRelease(double x, double y) {
   CurrentPosX = x;
   CurrentPosY = y - kReleaseRise;
   CurrentSpeedR = kSpeed;
-  CurrentSpeedD = 0;
+  CurrentSpeedD = kNorth;
   // Radii and attack keep their reset values until the first step.
   ItsEnergy = 15;
 }

@@ -109,7 +109,7 @@ void GameObjEnemy::SetBihavior(const GameBhvPtr& bhv) {
 }
 
 int GameObjEnemy::ReduceDirection(int n, int prev) {
-  const double q = static_cast<double>(CurrentSpeedD) * n / 32.0;
+  const double q = static_cast<double>(CurrentSpeedD) * n / kCompassSteps;
   const double fl = std::floor(q);
   if (q - fl != 0.5) return ((static_cast<int>(std::lround(q)) % n) + n) % n;
   // Halfway between two rows: the lower row, unless prev lies n/2 rows or
