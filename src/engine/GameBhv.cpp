@@ -51,9 +51,9 @@ int GameAction::TestDirection(double x, double y) {
   if (!IsTargetAvail) return 0;
   const double dx = static_cast<double>(ValidTargetX) - x;
   const double dy = static_cast<double>(ValidTargetY) - y;
-  // Kept: standing on the target itself heads down (16), not up.
-  int d = (dx == 0.0 && dy == 0.0) ? 16 : DirectionOf(dx, dy);
-  if (ItsTargetType == kFlee) d = (d + 16) % 32;
+  // Kept: standing on the target itself heads down, not up.
+  Direction d = (dx == 0.0 && dy == 0.0) ? kSouth : DirectionOf(dx, dy);
+  if (ItsTargetType == kFlee) d = Turned(d, kSouth);  // the opposite heading
   return d;
 }
 
@@ -126,7 +126,7 @@ double GameBhv::RefInitialPosY() { return InitialPosY + ItsOffsetY; }
 
 double GameBhv::RefInitialSpeedD() {
   if (InitialSpeedD >= 0) return InitialSpeedD;
-  if (ItsActionSeq.empty() || ItsActionSeq[0] == nullptr) return 16;
+  if (ItsActionSeq.empty() || ItsActionSeq[0] == nullptr) return kSouth;
   GameAction* first = ItsActionSeq[0].get();
   first->FindTarget();
   return first->TestDirection(InitialPosX + ItsOffsetX, InitialPosY + ItsOffsetY);

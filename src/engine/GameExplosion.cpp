@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "engine/Numeric.h"
+#include "engine/SoundPriority.h"
 #include "platform/Random.h"
 #include "support/App.h"
-
-namespace {
-constexpr int kSoundPriority = 5;
-}
 
 void GameExplosion::GameSetup() {
   ExplosionSetup();
@@ -19,7 +16,7 @@ void GameExplosion::GameSetup() {
 
 void GameExplosion::GameTrigger(double x, double y) {
   if (ItsPhase >= kTriggered) return;
-  if (ItsSound) App()->ItsSoundPlayer->PushQueue(ItsSound, kSoundPriority);
+  if (ItsSound) App()->ItsSoundPlayer->PushQueue(ItsSound, sound_priority::kEvent);
   ItsPosX = ToInt(x) - ItsWidth / 2;
   ItsPosY = ToInt(y) - ItsHeight / 2;
   const double r = Rnd();

@@ -198,7 +198,13 @@ class GameField : public OffscreenCanvas {
   double TotalStartTime = 0.0;
 
  private:
-  void StepPlay();  // phase 3, in its fixed order of work
+  // One step of each phase (GamePhaseCode), called by GameStep.
+  void StepStartUp();
+  void StepTitle();
+  void StepGameStart();
+  void StepPlay();  // in its fixed order of work
+  void StepEndWait();
+  void StepTearDown();
   void PaintGame(Graphics& g);
   void PreparePictures();  // part of GameMake: every picture painted into the field, read and converted
 };

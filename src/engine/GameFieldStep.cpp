@@ -15,6 +15,7 @@
 #include "engine/GameScenario.h"
 #include "engine/GameSelector.h"
 #include "engine/GameShell.h"
+#include "engine/SoundPriority.h"
 #include "engine/WaitingCounter.h"
 #include "platform/Clock.h"
 #include "platform/Error.h"
@@ -27,111 +28,30 @@ constexpr int kLogoTop = 48;
 
 void GameField::GameStep() {
   // The window hands these over before the first step; without them the
-  // step cannot run (the design's nil-object error).
+  // step cannot run.
   if (ItsGamePanel == nullptr || ItsGameScore == nullptr) {
     FatalError("GameField.GameStep: SetGamePanel was not called");
   }
   switch (GamePhase) {
-    case GamePhaseCode::kStartUp:  // start-up wait: at least 6 steps, at most 30, one second since Initialize
-      if (GameSubPhase < 5) {
-        GameSubPhase = GameSubPhase + 1;
-      } else if (GameSubPhase < 30) {
-        if (Microseconds() > TotalStartTime + kOneSecond) {
-          GameSubPhase = 30;
-        } else {
-          GameSubPhase = GameSubPhase + 1;
-        }
-      } else {
-        App()->ItsSoundPlayer->PushQueue(OpeningSound, 8);
-        GamePhase = GamePhaseCode::kTitle;
-        GameSubPhase = TitleSubPhaseCode::kLogo;
-        if (StatusChanged) StatusChanged();
-        if (TimerSync) TimerSync();
-        PanelInfoUpdated = true;
-        DisplayUpdated = true;
-      }
+    case GamePhaseCode::kStartUp:
+      StepStartUp();
       break;
-
-    case GamePhaseCode::kTitle:  // title and area selection
-      if (GameSubPhase == TitleSubPhaseCode::kLogo) {
-        if (TitleLogoPosition > kLogoTop) {
-          TitleLogoPosition = TitleLogoPosition - 1;
-        } else {
-          App()->ItsSoundPlayer->PushQueue(KnockSound, 8);
-          GameSubPhase = ItsOpeningMode;
-        }
-        DisplayUpdated = true;
-      }
-      if (StartRequest) {
-        SetMouseCursorHidden(true);
-        TitleLogoPosition = kLogoTop;
-        ScoreReset();
-        EndStatus = 0;
-        GamePhase = GamePhaseCode::kGameStart;
-        GameSubPhase = 0;
-        ItsGameScore->SetStatus(2);
-        if (StatusChanged) StatusChanged();
-        PanelInfoUpdated = true;
-        DisplayUpdated = true;
-        StartRequest = false;
-      }
+    case GamePhaseCode::kTitle:
+      StepTitle();
       break;
-
-    case GamePhaseCode::kGameStart:  // start-of-game display
-      if (GameSubPhase == 0) {
-        PhaseStartTime = Microseconds();
-        ItsGameScenario = ItsGameSelector->GetScenario();
-        ItsGameSelector->GameStart();
-        ItsObjBase->SetScenario(ItsGameScenario);
-        ItsGameScenario->GameReset();
-        for (auto& shell : ItsShell) {
-          shell->GameReset();
-          shell->SetPowerLevel(ItsDifficultyLevel, GameLuckyMode);
-        }
-        GameSubPhase = 1;
-      } else if (Microseconds() > PhaseStartTime + kOneSecond || GameSubPhase > 40) {
-        ItsObjFighter->GameActive();
-        ItsObjBase->GameActive();
-        DisplayUpdated = true;
-        GamePhase = GamePhaseCode::kPlaying;
-        GameSubPhase = 0;
-      } else {
-        GameSubPhase = GameSubPhase + 1;
-      }
+    case GamePhaseCode::kGameStart:
+      StepGameStart();
       break;
-
     case GamePhaseCode::kPlaying:
       StepPlay();
       break;
-
-    case GamePhaseCode::kEndWait:  // end wait
-      if (ItsWaitingCounter->CounterTest()) {
-        GamePhase = GamePhaseCode::kTearDown;
-        GameSubPhase = 0;
-      }
+    case GamePhaseCode::kEndWait:
+      StepEndWait();
       break;
-
-    case GamePhaseCode::kTearDown:  // tear-down
-      ItsGameScenario->GameEnd();
-      for (auto& shell : ItsShell) shell->GameReset();
-      for (auto& beam : ItsObjBeam) beam->GameReset();
-      ItsObjGift->GameReset();
-      ItsObjFighter->GameReset();
-      ItsObjBase->GameReset();
-      ItsGameScenario = nullptr;
-      if (ItsGameSelector->GameEnd(ItsGameScore->GetScore(), EndStatus, ItsDifficultyLevel)) {
-        ItsRecordUpdated = true;
-      }
-      GamePhase = GamePhaseCode::kTitle;
-      GameSubPhase = TitleSubPhaseCode::kSelector;
-      ItsGameScore->SetStatus(1);
-      if (StatusChanged) StatusChanged();
-      SetMouseCursorHidden(false);
-      PanelInfoUpdated = true;
-      DisplayUpdated = true;
+    case GamePhaseCode::kTearDown:
+      StepTearDown();
       break;
-
-    default:  // -1, loading: nothing
+    default:  // kLoading: nothing
       break;
   }
 
@@ -145,6 +65,108 @@ void GameField::GameStep() {
     PaintOffscreen();
     RefreshPicture(false);
   }
+}
+
+void GameField::StepStartUp() {
+  // At least 6 steps, at most 30, and one second since Initialize unless the
+  // 30 steps come first.
+  if (GameSubPhase < 5) {
+    GameSubPhase = GameSubPhase + 1;
+  } else if (GameSubPhase < 30) {
+    if (Microseconds() > TotalStartTime + kOneSecond) {
+      GameSubPhase = 30;
+    } else {
+      GameSubPhase = GameSubPhase + 1;
+    }
+  } else {
+    App()->ItsSoundPlayer->PushQueue(OpeningSound, sound_priority::kSignal);
+    GamePhase = GamePhaseCode::kTitle;
+    GameSubPhase = TitleSubPhaseCode::kLogo;
+    if (StatusChanged) StatusChanged();
+    if (TimerSync) TimerSync();
+    PanelInfoUpdated = true;
+    DisplayUpdated = true;
+  }
+}
+
+void GameField::StepTitle() {
+  // The logo comes down to its place, then the opening mode's page shows.
+  if (GameSubPhase == TitleSubPhaseCode::kLogo) {
+    if (TitleLogoPosition > kLogoTop) {
+      TitleLogoPosition = TitleLogoPosition - 1;
+    } else {
+      App()->ItsSoundPlayer->PushQueue(KnockSound, sound_priority::kSignal);
+      GameSubPhase = ItsOpeningMode;
+    }
+    DisplayUpdated = true;
+  }
+  if (StartRequest) {
+    SetMouseCursorHidden(true);
+    TitleLogoPosition = kLogoTop;
+    ScoreReset();
+    EndStatus = 0;
+    GamePhase = GamePhaseCode::kGameStart;
+    GameSubPhase = 0;
+    ItsGameScore->SetStatus(2);
+    if (StatusChanged) StatusChanged();
+    PanelInfoUpdated = true;
+    DisplayUpdated = true;
+    StartRequest = false;
+  }
+}
+
+void GameField::StepGameStart() {
+  // The first step sets the chosen scenario up; play begins after one second
+  // or 40 more steps, whichever comes first.
+  if (GameSubPhase == 0) {
+    PhaseStartTime = Microseconds();
+    ItsGameScenario = ItsGameSelector->GetScenario();
+    ItsGameSelector->GameStart();
+    ItsObjBase->SetScenario(ItsGameScenario);
+    ItsGameScenario->GameReset();
+    for (auto& shell : ItsShell) {
+      shell->GameReset();
+      shell->SetPowerLevel(ItsDifficultyLevel, GameLuckyMode);
+    }
+    GameSubPhase = 1;
+  } else if (Microseconds() > PhaseStartTime + kOneSecond || GameSubPhase > 40) {
+    ItsObjFighter->GameActive();
+    ItsObjBase->GameActive();
+    DisplayUpdated = true;
+    GamePhase = GamePhaseCode::kPlaying;
+    GameSubPhase = 0;
+  } else {
+    GameSubPhase = GameSubPhase + 1;
+  }
+}
+
+void GameField::StepEndWait() {
+  if (ItsWaitingCounter->CounterTest()) {
+    GamePhase = GamePhaseCode::kTearDown;
+    GameSubPhase = 0;
+  }
+}
+
+void GameField::StepTearDown() {
+  // Every object back to its start, the result to the selector, and back to
+  // the title's selector page.
+  ItsGameScenario->GameEnd();
+  for (auto& shell : ItsShell) shell->GameReset();
+  for (auto& beam : ItsObjBeam) beam->GameReset();
+  ItsObjGift->GameReset();
+  ItsObjFighter->GameReset();
+  ItsObjBase->GameReset();
+  ItsGameScenario = nullptr;
+  if (ItsGameSelector->GameEnd(ItsGameScore->GetScore(), EndStatus, ItsDifficultyLevel)) {
+    ItsRecordUpdated = true;
+  }
+  GamePhase = GamePhaseCode::kTitle;
+  GameSubPhase = TitleSubPhaseCode::kSelector;
+  ItsGameScore->SetStatus(1);
+  if (StatusChanged) StatusChanged();
+  SetMouseCursorHidden(false);
+  PanelInfoUpdated = true;
+  DisplayUpdated = true;
 }
 
 void GameField::StepPlay() {
@@ -200,7 +222,7 @@ void GameField::GameEnd(int status) {
   else if (status == EndStatusCode::kGameClear)
     sound = GameClearSound;
   if (status >= EndStatusCode::kGameEnd && status <= EndStatusCode::kGameClear)
-    App()->ItsSoundPlayer->PushQueue(sound, 5);
+    App()->ItsSoundPlayer->PushQueue(sound, sound_priority::kEvent);
   EndRequest = true;
   EndStatus = status;
   ItsWaitingCounter->CounterStart(15);

@@ -34,7 +34,7 @@ bool GameGunner::FireAim(int k) {
 
 bool GameGunner::FireRandom() {
   const double r = Rnd();
-  const int d = static_cast<int>(std::floor(r * 320.0)) % 32;
+  const Direction d = static_cast<int>(std::floor(r * 320.0)) % kCompassSteps;
   return FireShell(d * kPi8);
 }
 

@@ -100,7 +100,7 @@ bool GameObj::TestPixel(int x, int y) {
 void GameObj::GameExplode() {
   if (!ItsExplosion) return;
   ItsExplosion->GameReset();
-  ItsExplosion->GameTrigger(CurrentPosX + ItsWidth / 2, CurrentPosY + ItsHeight / 2);
+  ItsExplosion->GameTrigger(CurrentPosX + HalfWidth(), CurrentPosY + HalfHeight());
   ItsGameField->AddExplosion(ItsExplosion);
 }
 

@@ -51,8 +51,8 @@ class GameObj {
   virtual void SetSourcePict(const PicturePtr& p);
 
  public:
-  virtual double RefCenterX() { return CurrentPosX + ItsWidth / 2; }
-  virtual double RefCenterY() { return CurrentPosY + ItsHeight / 2; }
+  virtual double RefCenterX() { return CurrentPosX + HalfWidth(); }
+  virtual double RefCenterY() { return CurrentPosY + HalfHeight(); }
   virtual double GetDistance2(GameObj* other);
   virtual bool IsObjReady() { return ItsStatus == kObjReady; }
   virtual bool IsObjDead() { return ItsStatus == kObjDead; }
@@ -80,6 +80,12 @@ class GameObj {
 
  protected:
   virtual void ObjOut() {}
+
+  // The whole-number half of the cell. Kept: the game centres, places and
+  // aims by it, so an odd cell's centre lies half a pixel left of and above
+  // its true middle; replays and collisions rest on that.
+  int HalfWidth() const { return ItsWidth / 2; }
+  int HalfHeight() const { return ItsHeight / 2; }
 
  public:
   virtual void SetTerminateWait(int n);

@@ -9,6 +9,7 @@
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameScenario.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
 
 namespace {
@@ -40,7 +41,7 @@ void GameObjBase::ObjReset() {
   CurrentPosX = 184.0;  // below the bottom edge of the field
   CurrentPosY = 316.0;
   CurrentSpeedR = 0.0;
-  CurrentSpeedD = 0;
+  CurrentSpeedD = kNorth;
   ItsPictIndexX = 0;
   ItsPictIndexY = 0;
   ItsPhase = 0;
@@ -54,7 +55,7 @@ bool GameObjBase::IsFighterFree() { return ItsStatus == kFighterFree; }
 
 void GameObjBase::Leave() {
   CurrentSpeedR = 1.0;
-  CurrentSpeedD = 16;
+  CurrentSpeedD = kSouth;
 }
 
 void GameObjBase::HoldPosition() {
@@ -65,21 +66,21 @@ void GameObjBase::HoldPosition() {
 void GameObjBase::Steer(bool tractor) {
   const double dx = RefCenterX() - ItsObjFighter->RefCenterX();
   const double dy = RefCenterY() - ItsObjFighter->RefCenterY();
-  int d = 0;
+  Direction d = kNorth;
   if (dy > 2 && (dx > 2 || dx < -2)) {
     if (tractor) {
       d = DirectionOf(dx, dy);  // both components are non-zero here
     } else {
-      d = dx > 2 ? 12 : 20;
+      d = dx > 2 ? 12 : 20;  // down and to the right, down and to the left
     }
   } else if (dy > 2) {
-    d = 16;
+    d = kSouth;
   } else if (dy < -2) {
-    d = 0;  // a fighter below the base is first lifted straight up
+    d = kNorth;  // a fighter below the base is first lifted straight up
   } else if (dx > 2) {
-    d = 8;
+    d = kEast;
   } else if (dx < -2) {
-    d = 24;
+    d = kWest;
   } else {
     return;
   }
@@ -98,7 +99,7 @@ void GameObjBase::StepFree() {
   }
   if (ItsGameScenario->IsScenarioEnd() && AutoDockingWait > 0) AutoDockingWait = AutoDockingWait - 1;
   if (AutoDockingWait == 0) {
-    Push(AutoDockingSound, 5);
+    Push(AutoDockingSound, sound_priority::kEvent);
     ItsObjFighter->BaseCommand(BaseCommandCode::kTractor);
     ItsStatus = kTractor;
   } else if (GetDistance2(ItsObjFighter) < kCatchRange2) {
@@ -108,7 +109,7 @@ void GameObjBase::StepFree() {
 
 void GameObjBase::Catch() {
   // The fighter is held, under the docking protection, and pulled in.
-  Push(BaseCatchSound, 5);
+  Push(BaseCatchSound, sound_priority::kEvent);
   ItsObjFighter->BaseCommand(BaseCommandCode::kHold);
   ItsStatus = kPullingIn;
 }
@@ -138,7 +139,7 @@ void GameObjBase::StepPullIn() {
     return;
   }
   // Docked: the carried repair gifts join the stock, at most 20.
-  Push(BaseInSound, 5);
+  Push(BaseInSound, sound_priority::kEvent);
   RepairRemain = std::min(RepairRemain + ItsObjFighter->TestRepairGift(), 20);
   ItsPhase = 7;
   if (!ItsGameScenario->IsScenarioEnd()) {
@@ -156,36 +157,58 @@ void GameObjBase::StepPullIn() {
   ItsGameField->SetInfoRepair(RepairRemain);
 }
 
+void GameObjBase::StepStart() {
+  if (ItsObjFighter) ItsObjFighter->BaseCommand(BaseCommandCode::kHold);
+  CurrentSpeedR = 1.0;  // heading north since the reset: the base rises
+  ItsPhase = 7;
+  ItsStatus = kRepairing;
+}
+
+void GameObjBase::StepRepairing() {
+  HoldPosition();
+  if (ItsObjFighter->FighterRepair(RepairSpeed)) {
+    Push(BaseOutSound, sound_priority::kEvent);
+    ItsObjFighter->SetSpeed(5.0, kNorth);
+    ItsStatus = kLaunching;
+  }
+}
+
+void GameObjBase::StepLaunching() {
+  // Full speed out of the base, slower near the top of it, then free.
+  const double y = ItsObjFighter->RefPosY();
+  if (y > 260) {
+    AdvancePhase();
+  } else if (y > 250) {
+    ItsObjFighter->SetSpeed(3.0, kNorth);
+    AdvancePhase();
+  } else {
+    ItsObjFighter->BaseCommand(BaseCommandCode::kRelease);
+    ItsPhase = 0;
+    ItsStatus = kFighterFree;
+  }
+}
+
+void GameObjBase::StepTractor() {
+  if (GetDistance2(ItsObjFighter) < kCatchRange2) {
+    Catch();
+  } else {
+    Push(TractorSound, sound_priority::kSupply);
+    Steer(true);
+  }
+  AdvancePhase();
+}
+
 void GameObjBase::ObjStep() {
   switch (ItsStatus) {
     case kStart:
-      if (ItsObjFighter) ItsObjFighter->BaseCommand(BaseCommandCode::kHold);
-      CurrentSpeedR = 1.0;  // direction 0: the base rises
-      ItsPhase = 7;
-      ItsStatus = kRepairing;
+      StepStart();
       break;
     case kRepairing:
-      HoldPosition();
-      if (ItsObjFighter->FighterRepair(RepairSpeed)) {
-        Push(BaseOutSound, 5);
-        ItsObjFighter->SetSpeed(5.0, 0);
-        ItsStatus = kLaunching;
-      }
+      StepRepairing();
       break;
-    case kLaunching: {
-      const double y = ItsObjFighter->RefPosY();
-      if (y > 260) {
-        AdvancePhase();
-      } else if (y > 250) {
-        ItsObjFighter->SetSpeed(3.0, 0);
-        AdvancePhase();
-      } else {
-        ItsObjFighter->BaseCommand(BaseCommandCode::kRelease);
-        ItsPhase = 0;
-        ItsStatus = kFighterFree;
-      }
+    case kLaunching:
+      StepLaunching();
       break;
-    }
     case kFighterFree:
       StepFree();
       break;
@@ -193,13 +216,7 @@ void GameObjBase::ObjStep() {
       StepPullIn();
       break;
     case kTractor:
-      if (GetDistance2(ItsObjFighter) < kCatchRange2) {
-        Catch();
-      } else {
-        Push(TractorSound, 6);
-        Steer(true);
-      }
-      AdvancePhase();
+      StepTractor();
       break;
     case kLeavingEnd:
     case kLeavingClear:
@@ -221,23 +238,29 @@ void GameObjBase::ObjStep() {
     default:
       break;
   }
+  Patrol();
+  ItsPictIndexX = ItsPhase / 4;
+  ItsPictIndexY = 0;
+}
 
-  // Patrol along the bottom, and the end of leaving.
+void GameObjBase::Patrol() {
+  // Up to the patrol line, then to and fro along the bottom; a base that
+  // leaves downwards ends its leaving once it is below the field.
   switch (CurrentSpeedD) {
-    case 0:
+    case kNorth:
       if (CurrentPosY <= 284) {
         CurrentPosY = 284.0;
         CurrentSpeedR = 0.5;
-        CurrentSpeedD = 8;
+        CurrentSpeedD = kEast;
       }
       break;
-    case 8:
-      if (CurrentPosX >= 334) CurrentSpeedD = 24;
+    case kEast:
+      if (CurrentPosX >= 334) CurrentSpeedD = kWest;
       break;
-    case 24:
-      if (CurrentPosX <= 34) CurrentSpeedD = 8;
+    case kWest:
+      if (CurrentPosX <= 34) CurrentSpeedD = kEast;
       break;
-    case 16:
+    case kSouth:
       if (CurrentPosY > 316) {
         if (ItsStatus == kLeavingEnd)
           ItsStatus = kEndingEnd;
@@ -250,9 +273,6 @@ void GameObjBase::ObjStep() {
     default:
       break;
   }
-
-  ItsPictIndexX = ItsPhase / 4;
-  ItsPictIndexY = 0;
 }
 
 void GameObjBase::DrawTractor(Graphics& g) {

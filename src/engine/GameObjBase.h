@@ -35,8 +35,14 @@ class GameObjBase : public GameObj {
   int AutoDockingWait = 0;
 
  private:
+  // One step of each status, called by ObjStep; then Patrol moves the base.
+  void StepStart();
+  void StepRepairing();
+  void StepLaunching();
   void StepFree();
   void StepPullIn();
+  void StepTractor();
+  void Patrol();
   void Steer(bool tractor);
   void AdvancePhase() { ItsPhase = (ItsPhase + 1) % 8; }
   void Leave();

@@ -1,6 +1,7 @@
 #include "engine/GameObjBeam.h"
 
 #include "assets/GameSoundsModule.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
 
 void GameObjBeam::ObjSetup() {
@@ -21,11 +22,11 @@ void GameObjBeam::ObjReset() {
 }
 
 void GameObjBeam::BeamRelease(double x, double y) {
-  App()->ItsSoundPlayer->PushQueue(BeamSound, 8);
+  App()->ItsSoundPlayer->PushQueue(BeamSound, sound_priority::kSignal);
   CurrentPosX = x;
   CurrentPosY = y - kReleaseRise;
   CurrentSpeedR = kSpeed;
-  CurrentSpeedD = 0;
+  CurrentSpeedD = kNorth;
   // Radii and attack keep their reset values until the first step.
   ItsEnergy = 15;
 }

@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/GameField.h"
 #include "engine/Numeric.h"
 #include "platform/Error.h"
 #include "platform/Random.h"
 
+namespace {
+
+// Resets the behaviour and gives the enemy's top-left corner and heading at
+// its start: the cell's whole-number centre on the start point.
+std::tuple<double, double, Direction> ResetToStart(GameBhv& bhv, int halfWidth, int halfHeight) {
+  bhv.GameReset();
+  return {bhv.RefInitialPosX() - halfWidth, bhv.RefInitialPosY() - halfHeight, ToInt(bhv.RefInitialSpeedD())};
+}
+
+}  // namespace
+
 void GameObjEnemy::ObjReset() {
   ItsScore = 1;
   if (ItsBehavior != nullptr) {
-    ItsBehavior->GameReset();
-    CurrentPosX = ItsBehavior->RefInitialPosX() - ItsWidth / 2;
-    CurrentPosY = ItsBehavior->RefInitialPosY() - ItsHeight / 2;
-    CurrentSpeedD = ToInt(ItsBehavior->RefInitialSpeedD());
+    std::tie(CurrentPosX, CurrentPosY, CurrentSpeedD) = ResetToStart(*ItsBehavior, HalfWidth(), HalfHeight());
   } else {
     CurrentPosX = 0.0;
     CurrentPosY = 0.0;
@@ -42,7 +51,7 @@ void GameObjEnemy::ObjStep() {
         CurrentSpeedD = d;
         RotationWait = 0;
       } else if (d != CurrentSpeedD && RotationWait >= ItsRotationMoment) {
-        const int diff = (d - CurrentSpeedD + 32) % 32;
+        const Direction diff = RelativeDirection(d, CurrentSpeedD);
         int turn;
         if (diff < 16) {
           turn = 1;
@@ -53,7 +62,7 @@ void GameObjEnemy::ObjStep() {
           const double r = Rnd();
           turn = r < 0.5 ? 1 : -1;
         }
-        CurrentSpeedD = (CurrentSpeedD + turn + 32) % 32;
+        CurrentSpeedD = Turned(CurrentSpeedD, turn);
         RotationWait = 0;
       }
     }
@@ -96,14 +105,11 @@ void GameObjEnemy::ObjOut() {
 void GameObjEnemy::SetBihavior(const GameBhvPtr& bhv) {
   if (bhv == nullptr) FatalError("GameObjEnemy.SetBihavior: no behaviour");
   ItsBehavior = bhv;
-  ItsBehavior->GameReset();
-  CurrentPosX = ItsBehavior->RefInitialPosX() - ItsWidth / 2;
-  CurrentPosY = ItsBehavior->RefInitialPosY() - ItsHeight / 2;
-  CurrentSpeedD = ToInt(ItsBehavior->RefInitialSpeedD());
+  std::tie(CurrentPosX, CurrentPosY, CurrentSpeedD) = ResetToStart(*ItsBehavior, HalfWidth(), HalfHeight());
 }
 
 int GameObjEnemy::ReduceDirection(int n, int prev) {
-  const double q = static_cast<double>(CurrentSpeedD) * n / 32.0;
+  const double q = static_cast<double>(CurrentSpeedD) * n / kCompassSteps;
   const double fl = std::floor(q);
   if (q - fl != 0.5) return ((static_cast<int>(std::lround(q)) % n) + n) % n;
   // Halfway between two rows: the lower row, unless prev lies n/2 rows or

@@ -7,6 +7,7 @@
 #include "engine/GameCodes.h"
 #include "engine/GameExplosions.h"
 #include "engine/GameField.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
 #include "support/KeyInput.h"
 
@@ -49,16 +50,16 @@ void GameObjFighter::StepFree() {
   // The box: a fighter outside is pushed back along one axis, keys unread.
   if (CurrentPosX < -16) {
     CurrentSpeedR = 3.0;
-    CurrentSpeedD = 8;
+    CurrentSpeedD = kEast;
   } else if (CurrentPosX > 384) {
     CurrentSpeedR = 3.0;
-    CurrentSpeedD = 24;
+    CurrentSpeedD = kWest;
   } else if (CurrentPosY < -16) {
     CurrentSpeedR = 3.0;
-    CurrentSpeedD = 16;
+    CurrentSpeedD = kSouth;
   } else if (CurrentPosY > 284) {
     CurrentSpeedR = 3.0;
-    CurrentSpeedD = 0;
+    CurrentSpeedD = kNorth;
   } else {
     int h = 0;
     int v = 0;
@@ -114,7 +115,7 @@ void GameObjFighter::ObjStep() {
   }
 
   if (ItsLife < 34 && ItsStatus == FighterStatusCode::kFree && ItsShieldBase == 0 && ItsPhase == 0) {
-    App()->ItsSoundPlayer->PushQueue(AlartSound, 8);
+    App()->ItsSoundPlayer->PushQueue(AlartSound, sound_priority::kSignal);
   }
 
   ItsPictIndexX = ItsPhase / 2;
@@ -165,7 +166,7 @@ void GameObjFighter::BaseCommand(int command) {
 }
 
 bool GameObjFighter::FighterRepair(int amount) {
-  App()->ItsSoundPlayer->PushQueue(RepairSound, 6);
+  App()->ItsSoundPlayer->PushQueue(RepairSound, sound_priority::kSupply);
   ItsLife = ItsLife + amount;
   ItsGameField->SetInfoLife(ItsLife);
   if (ItsLife >= ItsMaxLife) {

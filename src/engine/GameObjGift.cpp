@@ -2,12 +2,12 @@
 
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
 
 namespace {
 constexpr int kCell = 8;
 constexpr double kRadius = 4.0;
-constexpr int kPickupPriority = 5;
 }  // namespace
 
 void GameObjGift::ObjSetup() {
@@ -36,14 +36,14 @@ void GameObjGift::ObjStep() {
 
 void GameObjGift::GiftThrow(int type, double x, double y, double speed, int direction) {
   SetType(type);
-  CurrentPosX = x - ItsWidth / 2;
-  CurrentPosY = y - ItsHeight / 2;
+  CurrentPosX = x - HalfWidth();
+  CurrentPosY = y - HalfHeight();
   CurrentSpeedR = speed;
   CurrentSpeedD = direction;
 }
 
 void GameObjGift::GiftPicked() {
-  App()->ItsSoundPlayer->PushQueue(GiftPickupSound, kPickupPriority);
+  App()->ItsSoundPlayer->PushQueue(GiftPickupSound, sound_priority::kEvent);
   ItsStatus = kObjDead;
 }
 

@@ -71,7 +71,7 @@ void GameSelector::DrawSelector() {
 
 void GameSelector::GameSelectCommand(int code) {
   bool accepted = false;
-  int next = CurrentScenario;
+  int next = 0;
   if (code == GameCommandCode::kTestArea) {
     accepted = true;
     next = 0;

@@ -17,8 +17,8 @@ class GameSelector {
  public:
   static constexpr int kAreaUpper = 9;  // arrays 0..9
 
-  // The design's Constructor(field, picture): picture is the field's
-  // off-screen picture, which the rows and record counters are drawn into.
+  // picture is the field's off-screen picture, which the rows and record
+  // counters are drawn into.
   GameSelector(GameField* field, const PicturePtr& picture);
   virtual ~GameSelector() = default;
   GameSelector(const GameSelector&) = delete;

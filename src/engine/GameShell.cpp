@@ -4,17 +4,18 @@
 
 #include "assets/GameSoundsModule.h"
 #include "engine/Numeric.h"
+#include "engine/SoundPriority.h"
 #include "support/App.h"
 
 namespace {
 constexpr double kShellSpeed = 3.5;
 constexpr double kHalfCell = 2.0;  // the centre is 2 pixels in from the 4 x 4 cell's corner
-constexpr int kHitSoundPriority = 3;
 constexpr int kFree = -1;
 constexpr int kFlying = 0;
 }  // namespace
 
-GameShell::GameShell() { GameReset(); }
+// Qualified: a constructor runs this class's GameReset, never a subclass's.
+GameShell::GameShell() { GameShell::GameReset(); }
 
 void GameShell::GameMove() {
   if (ItsStatus < kFlying) return;
@@ -42,7 +43,7 @@ void GameShell::DrawShell(Graphics& g) {
 }
 
 void GameShell::GameHit() {
-  App()->ItsSoundPlayer->PushQueue(ShellSound, kHitSoundPriority);
+  App()->ItsSoundPlayer->PushQueue(ShellSound, sound_priority::kHit);
   ItsStatus = kFree;
 }
 

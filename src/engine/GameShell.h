@@ -5,7 +5,7 @@
 // an angle in radians, clockwise from up. The field owns a fixed ring of 96.
 class GameShell {
  public:
-  GameShell();  // the design's Constructor: free, normal power
+  GameShell();  // free, at normal power
   virtual ~GameShell() = default;
 
   virtual void GameMove();

@@ -5,7 +5,7 @@
 // A negative start never reaches zero.
 class WaitingCounter {
  public:
-  WaitingCounter() = default;  // the design's Constructor: count 0
+  WaitingCounter() = default;  // count 0: the first test answers true
   virtual ~WaitingCounter() = default;
 
   virtual void CounterStart(int n);

@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-// Where the design ends in the framework's nil-object or unhandled-error path:
-// names what failed (stderr, and a message box once a window exists) and ends
-// the program with a non-zero status. Never returns.
+// The end of the program on a programming error (a missing object, a call
+// out of order): names what failed (stderr, and a message box once a window
+// exists) and ends the program with a non-zero status. Never returns.
 [[noreturn]] void FatalError(const std::string& what);
 
 namespace platform {

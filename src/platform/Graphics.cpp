@@ -74,6 +74,24 @@ Span OvalSpan(int w, int h, int j) {
   return s;
 }
 
+// One axis of a 1:1 copy: the run of n pixels from s in a source of srcLen
+// to d in a target of dstLen, cut first to the source, then to the target.
+// Both starts move together, so every pixel keeps its place.
+void ClipRun(int& s, int& d, int& n, int srcLen, int dstLen) {
+  if (s < 0) {
+    d -= s;
+    n += s;
+    s = 0;
+  }
+  n = std::min(n, srcLen - s);
+  if (d < 0) {
+    s -= d;
+    n += d;
+    d = 0;
+  }
+  n = std::min(n, dstLen - d);
+}
+
 QFont MakeFont(const Graphics& g) {
   QFont font(QString::fromStdString(g.TextFont));
   font.setPixelSize(std::max(1, g.TextSize));
@@ -281,30 +299,8 @@ void Graphics::DrawPicture(const Picture* p, int dx, int dy, int dw, int dh, int
   if (dw == sw && dh == sh) {
     // 1:1: clip the rectangle against the source, then the target.
     int w = sw, h = sh;
-    if (sx < 0) {
-      dx -= sx;
-      w += sx;
-      sx = 0;
-    }
-    if (sy < 0) {
-      dy -= sy;
-      h += sy;
-      sy = 0;
-    }
-    w = std::min(w, srcW - sx);
-    h = std::min(h, srcH - sy);
-    if (dx < 0) {
-      sx -= dx;
-      w += dx;
-      dx = 0;
-    }
-    if (dy < 0) {
-      sy -= dy;
-      h += dy;
-      dy = 0;
-    }
-    w = std::min(w, width_ - dx);
-    h = std::min(h, height_ - dy);
+    ClipRun(sx, dx, w, srcW, width_);
+    ClipRun(sy, dy, h, srcH, height_);
     if (w <= 0 || h <= 0) return;
     const bool binary = p != target_ && p->SourceAlphaIsBinary();
     const uchar* srcBits = src.constBits();

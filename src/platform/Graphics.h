@@ -23,14 +23,15 @@ class Graphics {
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
-  // Properties, set directly as the design does ("g.ForeColor = &hFF0000").
+  // The pen and text settings, set directly before drawing
+  // ("g.ForeColor = 0xFF0000;").
   Color ForeColor = 0x000000;
   int PenWidth = 1;
   int PenHeight = 1;
   std::string TextFont = "Noto Sans CJK JP";
   int TextSize = 12;
   bool Bold = false;
-  bool UseOldRenderer = false;  // kept for the design; every renderer draws alike here
+  bool UseOldRenderer = false;  // set by the game's pictures; every renderer here draws alike
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -152,7 +152,7 @@ TEST_F(BhvFighterTest, ApproachAndFleeAimAtTheFightersCentre) {
 
   auto flee = Make({.initialSpeedD = -1, .actions = {{{.type = -1, .endDistance = 101}}}}, &hf.Field());
   flee->SetOffset(sx, sy);
-  EXPECT_DOUBLE_EQ(flee->RefInitialSpeedD(), (DirectionOf(60, 80) + 16) % 32) << "away from the fighter";
+  EXPECT_DOUBLE_EQ(flee->RefInitialSpeedD(), Turned(DirectionOf(60, 80), kSouth)) << "away from the fighter";
   flee->GameStep(sx, sy);
   EXPECT_EQ(flee->CurrentIndex(), 0) << "a flee ends only at the distance or beyond";
   flee->GameStep(sx - 5, sy);  // 65, 80 from the fighter: beyond 101
