@@ -55,7 +55,7 @@ KeyCodes ReadKeyCodes(ApplPreferences& p) {
   const std::string text = p.GetPartData(kKeyCodes, 3 * kKeySlotCount);
   KeyCodes codes{};
   for (int i = 0; i < kKeySlotCount; ++i) {
-    const size_t at = static_cast<size_t>(3 * i);
+    const size_t at = 3 * static_cast<size_t>(i);
     codes[i] = at < text.size() ? DecimalValue(std::string_view(text).substr(at, 3)) : 0;
   }
   return codes;

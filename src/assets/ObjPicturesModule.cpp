@@ -22,6 +22,7 @@ struct SheetRow {
 
 // "ObjBasePict" + "ure" is "ObjBasePicture": the value named after its source.
 constexpr SheetRow kSheets[] = {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, pasted and quoted
 #define SKR_SHEET_ROW(name) {&name, &name##ure, #name ".png"},
     SKR_SHEET_PICTURES(SKR_SHEET_ROW)
 #undef SKR_SHEET_ROW

@@ -130,7 +130,7 @@ void KeyConfigWindow::SetupKeyCode() {
     s = app->ItsPrefs->GetPartData(kPrefsPosition, kPrefsLength);
   KeyCodes code{};
   for (int i = 0; i < kKeySlotCount; ++i) {
-    const std::size_t from = static_cast<std::size_t>(3 * i);
+    const std::size_t from = 3 * static_cast<std::size_t>(i);
     code[i] = from < s.size() ? ParseKeyField(s.substr(from, 3)) : 0;
   }
   keyConfig_.SetKeyCode(code[kKeyLeft], code[kKeyRight], code[kKeyDown], code[kKeyUp], code[kKeyFire],

@@ -10,7 +10,6 @@
 #include "support/App.h"
 
 namespace {
-constexpr int kRecordCountsCondition = 2;  // only such scenarios keep records and open areas
 constexpr int kRecordMax = 999999;
 constexpr int kRowTop = 110;
 constexpr int kRowHeight = 16;
@@ -25,7 +24,7 @@ GameSelector::GameSelector(GameField* field, const PicturePtr& picture) : ItsPic
   for (int i = 0; i <= kAreaUpper; ++i) ItsScenarioArrey[i] = MakeScenario(i, field);
   ValidScenario = 0;
   for (int i = 1; i <= kAreaUpper; ++i) {
-    if (ItsScenarioArrey[i]->RefScenarioCondition() < 1) break;
+    if (ItsScenarioArrey[i]->RefScenarioCondition() < ScenarioConditionCode::kOffered) break;
     ValidScenario = i;
   }
   ItsClearArrey.fill(0);
@@ -93,7 +92,8 @@ void GameSelector::GameSelectCommand(int code) {
 bool GameSelector::GameEnd(int score, int endStatus, int level) {
   bool changed = false;
   RecordUpIndex = -1;
-  if (ItsScenarioArrey[CurrentScenario]->RefScenarioCondition() != kRecordCountsCondition) return changed;
+  if (ItsScenarioArrey[CurrentScenario]->RefScenarioCondition() != ScenarioConditionCode::kOfferedAndRecorded)
+    return changed;
   auto takeRecord = [&] {
     if (ItsRecordArrey[CurrentScenario]->TestHigh(score)) {
       changed = true;

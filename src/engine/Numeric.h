@@ -32,10 +32,10 @@ inline int ToInt(double v) { return static_cast<int>(std::lround(v)); }
 // The zero vector gives 0; a heading exactly half-way goes to the next step
 // clockwise. 32.5 keeps the value positive before the remainder is taken.
 inline Direction DirectionOf(double dx, double dy) {
-  if (dx == 0.0) return dy > 0.0 ? 16 : 0;
-  if (dy == 0.0) return dx > 0.0 ? 8 : 24;
+  if (dx == 0.0) return dy > 0.0 ? kSouth : kNorth;
+  if (dy == 0.0) return dx > 0.0 ? kEast : kWest;
   const double a = std::atan2(dx, -dy);
-  return static_cast<int>(std::floor(a / kPi8 + 32.5)) % 32;
+  return static_cast<int>(std::floor(a / kPi8 + kCompassSteps + 0.5)) % kCompassSteps;
 }
 
 // The score counter's rule, one for the status strip and the replay

@@ -73,7 +73,8 @@ void GameObjEdgeWheel::EnemyStep() {
   } else if (ItsEdgePhase > 0) {
     --ItsEdgePhase;
   }
-  ItsBoundOut = ItsEdgePhase / 3 + 10;
+  // Kept: the edge grows in whole pixels, one every third phase.
+  ItsBoundOut = ItsEdgePhase / 3 + 10;  // NOLINT(bugprone-integer-division)
   ItsAttack = ItsEdgePhase * 10 + 50;
   Animate();
   ItsPictIndexY = ItsEdgePhase / 3;

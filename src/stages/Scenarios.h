@@ -3,11 +3,14 @@
 // the areas, 6 to 9 never offered. Each only lists its stages.
 #include "engine/GameScenario.h"
 
+// The argument is a class name, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SKR_SCENARIO_LIST(Name)      \
   class Name : public GameScenario { \
    protected:                        \
     void StagesSetup() override;     \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 SKR_SCENARIO_LIST(GameScenario0)
 SKR_SCENARIO_LIST(GameScenario1)

@@ -7,8 +7,11 @@
 // The stage tables name their gifts by type: Gift(kRepairGift, 50).
 using namespace GiftTypeCode;  // NOLINT(google-build-using-namespace): the stage library alone includes this
 
+// The argument is a class name, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SKR_STAGE_SCRIPT(Name)   \
   class Name : public GameStg {  \
    protected:                    \
     void EventsSetup() override; \
   };
+// NOLINTEND(bugprone-macro-parentheses)

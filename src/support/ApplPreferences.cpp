@@ -82,7 +82,7 @@ FolderItem ApplPreferences::MacFileMake(bool create) {
   if (folder.IsNone()) return {};
   // Bounded only so that a pathological folder cannot hold the program forever.
   for (int n = 0; n < 1'000'000; ++n) {
-    const FolderItem candidate = folder.Child(n == 0 ? FileName : FileName + "_" + std::to_string(n));
+    FolderItem candidate = folder.Child(n == 0 ? FileName : FileName + "_" + std::to_string(n));
     if (!candidate.Exists()) return create ? candidate : FolderItem();
     if (candidate.IsFolder()) continue;
     const std::string type = candidate.MacType();

@@ -21,7 +21,7 @@ std::string CutName(const std::string& name, std::size_t maxBytes) {
 // loop, a folder that is missing), the link itself is replaced, as before.
 FolderItem FileBehindLinks(const FolderItem& given) {
   if (!given.IsLink()) return given;
-  const FolderItem resolved = given.ResolveLinks();
+  FolderItem resolved = given.ResolveLinks();
   if (resolved.IsNone() || resolved.Name().empty() || !resolved.Parent().IsFolder()) return given;
   return resolved;
 }

@@ -45,7 +45,7 @@ class MenuBar : public ::testing::Test {
   void TearDown() override { Menu::ReleaseInstance(); }
 };
 
-TEST_F(MenuBar, TreeMatchesTheDesignedTable) {
+TEST_F(MenuBar, TreeMatchesTheMenuTable) {
   const std::vector<Row> expected = {
       {"Menu", "UntitledMenu5", "ファイル", "", -1, true},
       {"UntitledMenu5", "FileClose", "閉じる", "Ctrl+W", -1, false},

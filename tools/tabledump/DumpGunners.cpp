@@ -28,8 +28,8 @@ constexpr int kShotSteps = 100;
 class StandingOwner : public GameObjEnemy {
  public:
   void Stand(double cx, double cy, int heading) {
-    CurrentPosX = cx - ItsWidth / 2;
-    CurrentPosY = cy - ItsHeight / 2;
+    CurrentPosX = cx - HalfWidth();
+    CurrentPosY = cy - HalfHeight();
     CurrentSpeedD = heading;
   }
 
