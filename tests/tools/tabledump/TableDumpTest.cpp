@@ -63,7 +63,10 @@ TEST_F(TableDump, NamesAll35BehavioursWithTheirRows) {
     for (const QJsonValue& a : b["actions"].toArray()) EXPECT_EQ(a.toArray().size(), 6) << name.toStdString();
   }
   // Two rows in full: the projectile aim and a looping chase.
-  EXPECT_EQ(bhv["GameBhvAim"].toObject()["actions"].toArray(), (QJsonArray{QJsonArray{1, 0, 0, 5, 2, -1}}));
+  // One action: the element is wrapped in a QJsonValue, since a braced list of
+  // one QJsonArray is a copy of it to Clang and a list of one to GCC.
+  EXPECT_EQ(bhv["GameBhvAim"].toObject()["actions"].toArray(),
+            (QJsonArray{QJsonValue(QJsonArray{1, 0, 0, 5, 2, -1})}));
   EXPECT_EQ(bhv["GameBhvAim"].toObject()["initialSpeedD"].toInt(), -1);
   EXPECT_EQ(bhv["GameBhvAim"].toObject()["score"].toInt(), 2);
   EXPECT_EQ(bhv["GameBhvChaseL"].toObject()["actions"].toArray(),
