@@ -13,17 +13,13 @@
 // Any other argument, a missing value, or a value that is not a plain decimal
 // number within its range prints the usage and exits 2; output that cannot
 // be written exits 1.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QGuiApplication>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
+#include "HeadlessTool.h"
 #include "autoplay/AreaRun.h"
 #include "stages/Stages.h"
 
@@ -35,11 +31,6 @@ int Usage() {
                "usage: autoplay [--area 0..5] [--difficulty 0..2] [--seed 0..18446744073709551615] "
                "[--shield]\n");
   return 2;
-}
-
-int WriteFailed(int error) {
-  std::fprintf(stderr, "autoplay: cannot write the output: %s\n", std::strerror(error));
-  return 1;
 }
 
 // A plain decimal number (digits only: no sign, space or anything after it)
@@ -71,15 +62,8 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  // A closed stdout is refused before anything opens a file, which would
-  // otherwise take its descriptor and receive the output.
-  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return WriteFailed(errno);
-
-  // Headless: the offscreen platform and no desktop theme (a GTK one opens
-  // the display), whatever the environment names; the arguments are ours,
-  // Qt sees none of them.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("QT_QPA_PLATFORMTHEME");
+  if (const int status = HeadlessToolStart("autoplay")) return status;
+  // The arguments are ours: Qt sees none of them.
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   RegisterGameScenarios();
@@ -88,6 +72,6 @@ int main(int argc, char** argv) {
   const AreaResult result = run.Play(static_cast<int>(area), static_cast<int>(difficulty));
   for (const StageResult& stage : result.stages) std::printf("%s\n", StageJson(stage).c_str());
   std::printf("%s\n", AreaJson(result).c_str());
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return WriteFailed(errno);
+  if (const int status = HeadlessToolFinish("autoplay")) return status;
   return result.started ? 0 : 1;
 }

@@ -6,39 +6,21 @@
 //
 // It takes no arguments: any argument prints the usage and exits 2. Output
 // that cannot be written exits 1.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "Dump.h"
+#include "HeadlessTool.h"
 #include "engine/Replay.h"
-
-namespace {
-int WriteFailed(int error) {
-  std::fprintf(stderr, "tabledump: cannot write the output: %s\n", std::strerror(error));
-  return 1;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) {
     std::fprintf(stderr, "usage: tabledump (it takes no arguments)\n");
     return 2;
   }
-  // A closed stdout is refused before anything opens a file, which would
-  // otherwise take its descriptor and receive the output.
-  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return WriteFailed(errno);
-
-  // The pictures' text needs a GUI application, never a window system: the
-  // offscreen platform and no desktop theme (a GTK one opens the display),
-  // whatever the environment names.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("QT_QPA_PLATFORMTHEME");
+  // The pictures' text needs a GUI application, never a window system.
+  if (const int status = HeadlessToolStart("tabledump")) return status;
   QGuiApplication app(argc, argv);
   HeadlessField field;
   field.Start();
@@ -54,6 +36,5 @@ int main(int argc, char** argv) {
   add("stages", DumpStages(field));
   const QByteArray out = QJsonDocument(doc).toJson(QJsonDocument::Indented);
   std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return WriteFailed(errno);
-  return 0;
+  return HeadlessToolFinish("tabledump");
 }
