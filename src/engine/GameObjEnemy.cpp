@@ -2,28 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "engine/GameField.h"
 #include "engine/Numeric.h"
 #include "platform/Error.h"
 #include "platform/Random.h"
 
-namespace {
-
-// Resets the behaviour and gives the enemy's top-left corner and heading at
-// its start: the cell's whole-number centre on the start point.
-std::tuple<double, double, Direction> ResetToStart(GameBhv& bhv, int halfWidth, int halfHeight) {
-  bhv.GameReset();
-  return {bhv.RefInitialPosX() - halfWidth, bhv.RefInitialPosY() - halfHeight, ToInt(bhv.RefInitialSpeedD())};
-}
-
-}  // namespace
-
 void GameObjEnemy::ObjReset() {
   ItsScore = 1;
   if (ItsBehavior != nullptr) {
-    std::tie(CurrentPosX, CurrentPosY, CurrentSpeedD) = ResetToStart(*ItsBehavior, HalfWidth(), HalfHeight());
+    PlaceAtBehaviourStart();
   } else {
     CurrentPosX = 0.0;
     CurrentPosY = 0.0;
@@ -105,7 +93,14 @@ void GameObjEnemy::ObjOut() {
 void GameObjEnemy::SetBihavior(const GameBhvPtr& bhv) {
   if (bhv == nullptr) FatalError("GameObjEnemy.SetBihavior: no behaviour");
   ItsBehavior = bhv;
-  std::tie(CurrentPosX, CurrentPosY, CurrentSpeedD) = ResetToStart(*ItsBehavior, HalfWidth(), HalfHeight());
+  PlaceAtBehaviourStart();
+}
+
+void GameObjEnemy::PlaceAtBehaviourStart() {
+  ItsBehavior->GameReset();
+  CurrentPosX = ItsBehavior->RefInitialPosX() - HalfWidth();
+  CurrentPosY = ItsBehavior->RefInitialPosY() - HalfHeight();
+  CurrentSpeedD = ToInt(ItsBehavior->RefInitialSpeedD());
 }
 
 int GameObjEnemy::ReduceDirection(int n, int prev) {

@@ -61,6 +61,11 @@ class GameObjEnemy : public GameObj {
  public:
   virtual void SetBihavior(const GameBhvPtr& bhv);
 
+ private:
+  // Resets the behaviour and puts the enemy at its start: the cell's
+  // whole-number centre on the start point, heading as the behaviour begins.
+  void PlaceAtBehaviourStart();
+
  protected:
   virtual int ReduceDirection(int n, int prev);
 
