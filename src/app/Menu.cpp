@@ -16,7 +16,9 @@ QPointer<Menu> theInstance;
 // keyboard to the bar: the arrows then walk its titles, Down opens a menu
 // again, and the game hears none of them, though the arrows, Shift and Escape
 // are the fighter's keys. The menus open with the pointer and their items'
-// Ctrl shortcuts.
+// Ctrl shortcuts. Each menu and submenu needs the same look: with the
+// application's, an open menu hides itself on Alt, and "弱虫モード" could not
+// be chosen with Alt held once its menu was open.
 class NoKeyboardNavigation : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
@@ -77,6 +79,8 @@ Menu::Menu() {
   auto* style = new NoKeyboardNavigation(QApplication::style()->name());
   style->setParent(this);
   setStyle(style);
+  // A widget's style does not pass to its children: every menu is given it.
+  for (QMenu* menu : findChildren<QMenu*>()) menu->setStyle(style);
   // Which window is in front decides some items (the help window's close),
   // and their shortcuts act only while the items are enabled.
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -15,6 +15,7 @@
 #include "AppTestSupport.h"
 #include "app/MainWindow.h"
 #include "app/Menu.h"
+#include "assets/Pictures.h"
 #include "common/StateWait.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/KeyInput.h"
@@ -33,7 +34,7 @@ class MenuKeyboard : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&h_.Window(), kStateWaitMs)) << "the game window is not in front";
   }
   void TearDown() override {
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    CloseEveryMenu();
     qApp->removeEventFilter(&keys_);
   }
 
@@ -45,18 +46,38 @@ class MenuKeyboard : public ::testing::Test {
   }
 
   QMenu* GameMenu() { return h_.Bar().FindMenu("UntitledMenu1"); }
-  // Opens the Game menu with the pointer, as a player clicks its title.
-  void OpenGameMenu() {
-    Menu& bar = h_.Bar();
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(GameMenu()->menuAction()).center());
-    QMenu* game = GameMenu();
-    ASSERT_TRUE(QTest::qWaitFor([game] { return QApplication::activePopupWidget() == game; }, kStateWaitMs))
-        << "the Game menu did not open";
-    QCoreApplication::processEvents();  // what the platform reports about the open menu
+  // The menu is shown and is the open one the keys and the pointer go to.
+  static bool IsOpenPopup(QMenu* menu) {
+    QCoreApplication::processEvents();  // what the platform reports about the menu
+    return QApplication::activePopupWidget() == menu && menu->isVisible();
   }
-  void ClickItem(const char* name) {
+  static bool Opens(QMenu* menu) {
+    return QTest::qWaitFor([menu] { return IsOpenPopup(menu); }, kStateWaitMs);
+  }
+  // Opens a menu of the bar with the pointer, as a player clicks its title.
+  void OpenMenu(QMenu* menu) {
+    Menu& bar = h_.Bar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(Opens(menu)) << menu->objectName().toStdString() << " did not open";
+  }
+  void OpenGameMenu() { OpenMenu(GameMenu()); }
+  // Opens the "効果音" submenu with the pointer from the open Game menu.
+  void OpenSoundMenu() {
+    OpenGameMenu();
     QMenu* game = GameMenu();
-    QTest::mouseClick(game, Qt::LeftButton, {}, game->actionGeometry(h_.Item(name)).center());
+    QMenu* sound = h_.Bar().FindMenu("GameMenuSound");
+    QTest::mouseClick(game, Qt::LeftButton, {}, game->actionGeometry(sound->menuAction()).center());
+    ASSERT_TRUE(Opens(sound)) << "the submenu did not open";
+  }
+  void ClickItem(const char* name, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QMenu* game = GameMenu();
+    QTest::mouseClick(game, Qt::LeftButton, mods, game->actionGeometry(h_.Item(name)).center());
+  }
+  void CloseEveryMenu() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+      if (QApplication::activePopupWidget() == popup) break;
+    }
   }
   static bool NoMenuOpen() { return QApplication::activePopupWidget() == nullptr; }
   // Waits until no menu is open. The offscreen platform makes an open menu
@@ -162,16 +183,55 @@ TEST_F(MenuKeyboard, MenusStillOpenWithThePointerAndRunTheirShortcuts) {
   EXPECT_TRUE(h_.Window().TheGameField().IsStartRequested()) << "Ctrl+T starts a game with the menus closed";
 }
 
+// Alt pressed and released inside an open menu leaves it open, so that an
+// item can be chosen with Alt held after the menu opened.
+TEST_F(MenuKeyboard, AltPressedAndReleasedLeavesEveryMenuOpen) {
+  // The four menus of the bar, then the submenu inside the Game menu.
+  for (const char* name :
+       {"UntitledMenu5", "UntitledMenu3", "UntitledMenu1", "UntitledMenu0", "GameMenuSound"}) {
+    const std::string label = name;
+    QMenu* menu = h_.Bar().FindMenu(name);
+    ASSERT_NE(menu, nullptr) << label;
+    if (label == "GameMenuSound") {
+      OpenSoundMenu();
+    } else {
+      OpenMenu(menu);
+    }
+    ASSERT_TRUE(IsOpenPopup(menu)) << label;
+    QTest::keyPress(Target(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(IsOpenPopup(menu)) << label << ": Alt pressed closed the menu";
+    QTest::keyRelease(Target(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(IsOpenPopup(menu)) << label << ": Alt released closed the menu";
+    CloseEveryMenu();
+    ASSERT_TRUE(MenusClosed()) << label;
+    ExpectLeftArrowReachesTheGame(label);
+    Click(Qt::Key_Right);
+    h_.Tick();
+  }
+}
+
 TEST_F(MenuKeyboard, AltHeldWhileChoosingEasyModeGivesVeryEasy) {
   OpenGameMenu();
   QTest::keyPress(Target(), Qt::Key_Alt, Qt::AltModifier);
-  ClickItem("GameMenuEasy");
-  ASSERT_TRUE(MenusClosed());
+  ASSERT_TRUE(IsOpenPopup(GameMenu())) << "Alt pressed closed the menu";
+  ClickItem("GameMenuEasy", Qt::AltModifier);
+  ASSERT_TRUE(MenusClosed()) << "the chosen item left its menu open";
   QTest::keyRelease(Target(), Qt::Key_Alt, Qt::AltModifier);
   EXPECT_EQ(h_.Window().TheGameField().RefDifficultyLevel(), 0);
   h_.Bar().EnableMenuItems();
   EXPECT_EQ(h_.Item("GameMenuEasy")->text().toStdString(), "超弱虫モード");
+  EXPECT_TRUE(h_.Item("GameMenuEasy")->isChecked());
   EXPECT_TRUE(KeyboardWithTheGame()) << "Alt released after the choice leaves the keyboard with the game";
+  // The selector names the level with row 0 of its difficulty picture.
+  h_.Tick();
+  const Picture& field = *h_.Window().TheGameField().RefOffscreenPicture();
+  int differences = 0;
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      if (field.Pixel(150 + x, 93 + y) != DifficultyPict()->Pixel(x, y)) ++differences;
+    }
+  }
+  EXPECT_EQ(differences, 0) << "the selector's difficulty row";
 }
 
 TEST_F(MenuKeyboard, AKeyReleasedWhileAMenuIsOpenIsNotLeftHeld) {

@@ -107,21 +107,26 @@ TEST_F(StatusStrip, LoadGaugeDrawsItsLineByValueAndSign) {
     Color colour;
     int lastX;  // 9 for no line
   };
-  for (const Case& c : {Case{0, kGreen, 9}, Case{100, kGreen, 39}, Case{-100, kRed, 39},
-                        Case{1000, kGreen, 45}, Case{-2147483647 - 1, kRed, 45}}) {
-    GameLoad load;
-    OpenCanvas(load, 50, 20);
-    load.SetEnable(true);
-    load.SetValue(c.value);
-    if (c.value != 0) {
+  // Each value on a fresh band, and after a longer line the wipe must clear.
+  for (int earlier : {0, 1000}) {
+    for (const Case& c : {Case{0, kGreen, 9}, Case{1, kGreen, 9}, Case{-1, kRed, 9}, Case{2, kGreen, 10},
+                          Case{-2, kRed, 10}, Case{100, kGreen, 39}, Case{-100, kRed, 39},
+                          Case{1000, kGreen, 45}, Case{-2147483647 - 1, kRed, 45}}) {
+      const std::string label = "value " + std::to_string(c.value) + " after " + std::to_string(earlier);
+      GameLoad load;
+      OpenCanvas(load, 50, 20);
+      load.SetEnable(true);
+      if (earlier != 0) load.SetValue(earlier);
+      load.SetValue(c.value);
       for (int x = 10; x <= 45; ++x) {
         const Color expected = x <= c.lastX ? c.colour : kBlue;
-        ASSERT_EQ(At(load, x, 10), expected) << "value " << c.value << " x " << x;
+        ASSERT_EQ(At(load, x, 10), expected) << label << " x " << x;
       }
+      EXPECT_EQ(At(load, 9, 10), LoadPict()->Pixel(9, 30)) << label << ": x 9 as the band has it";
+      // Everything off the line as the gauge band has it.
+      auto onLine = [&](int x, int y) { return y == 10 && x >= 10 && x <= c.lastX; };
+      EXPECT_EQ(CountDifferences(load, LoadPict(), 0, 20, onLine), 0) << "gauge band, " << label;
     }
-    // Value 0: the band as it is, no line.
-    auto onLine = [&](int x, int y) { return c.value != 0 && y == 10 && x >= 10 && x <= 45; };
-    EXPECT_EQ(CountDifferences(load, LoadPict(), 0, 20, onLine), 0) << "gauge band, value " << c.value;
   }
 }
 

@@ -2,9 +2,10 @@
 # End-to-end test of the game binary on a virtual X server: start with an
 # empty config folder, wait for the title, reach the selector with a real key
 # press after Alt alone, close a menu opened with the pointer in two ways and
-# see the next arrows reach the game each time, start Area-1, quit with
-# Ctrl+Q, and check the preference file; then
-# end three more runs by signal and one by taking the X server away.
+# see the next arrows reach the game each time, press Alt inside the open Game
+# menu and choose "弱虫モード" with Alt held (the selector then shows the very
+# easy level), start Area-1, quit with Ctrl+Q, and check the preference file;
+# then end three more runs by signal and one by taking the X server away.
 #
 # Every phase is told by what the window shows, compared with the pictures the
 # build generated (build/Resources), never by how long it took: the idle band
@@ -89,7 +90,7 @@ wait_for() {
 
 # The pictures the game draws, as the build made them.
 resources="$(dirname "$game")/../Resources"
-for pict in PanelPict Guide1Pict Guide2Pict; do
+for pict in PanelPict Guide1Pict Guide2Pict DifficultyPict; do
   [ -f "$resources/$pict.png" ] || fail "no $resources/$pict.png"
 done
 # During a game the panel draws the repairs, the life line and the shield and
@@ -104,6 +105,12 @@ ref_guide1="$(convert "$resources/Guide1Pict.png" -format '%#' info:)"
 ref_guide2="$(convert "$resources/Guide2Pict.png" -format '%#' info:)"
 [ "$ref_idle" != "$ref_title" ] && [ "$ref_title" != "$ref_game" ] && [ "$ref_idle" != "$ref_game" ] ||
   fail "the three panel bands cannot be told apart"
+# The selector names the difficulty level with one 100 x 12 row of this
+# picture per level: 0 very easy, 1 easy, 2 normal.
+difficulty_sum() { convert "$resources/DifficultyPict.png" -crop "100x12+0+$((12 * $1))" +repage -format '%#' info:; }
+ref_very_easy="$(difficulty_sum 0)"
+ref_normal="$(difficulty_sum 2)"
+[ "$ref_very_easy" != "$ref_normal" ] || fail "the difficulty rows cannot be told apart"
 
 # Takes a screenshot of the window and reads what it shows. The strip lies in
 # the window's last 20 rows, the field in the 300 above it (the menu bar is on
@@ -147,6 +154,23 @@ look() {  # $1 names the phase
 }
 region_max() {  # $1 shot, $2 geometry counted from the client area's bottom left
   convert "$1" -gravity SouthWest -crop "$2" +repage -format '%[max]' info:
+}
+# The selector draws its difficulty row at (150, 93) of the field.
+difficulty_shown() {  # $1 the row's reference sum
+  look difficulty && [ "$(convert "$shot" -gravity SouthWest -crop 100x12+150+215 +repage -format '%#' info:)" = "$1" ]
+}
+# The runs of dark pixels (text) across a picture, along x or y: one line
+# "first last" per run; runs less than $3 pixels apart are one run. Tells the
+# bar's titles and a menu's items apart whatever font the server has.
+text_runs() {  # $1 picture, $2 x or y, $3 the widest gap inside one run
+  local geometry
+  if [ "$2" = x ]; then geometry="$(identify -format '%w' "$1")x1!"; else geometry="1x$(identify -format '%h' "$1")!"; fi
+  convert "$1" -colorspace gray -threshold 50% -scale "$geometry" -depth 16 txt:- |
+    awk -v axis="$2" -v gap="$3" 'NR > 1 {
+      split($1, at, /[,:]/); p = (axis == "x") ? at[1] : at[2]
+      v = $2; gsub(/[()]/, "", v); split(v, level, ",")
+      if (level[1] < 65535) { if (first == "" || p - last > gap) { if (first != "") print first, last; first = p } last = p }
+    } END { if (first != "") print first, last }'
 }
 
 # -noreset: the game is started several times on this server; without it the
@@ -258,6 +282,46 @@ for way in Escape click; do
   echo "menu closed by $way: the arrows reached the game"
 done
 
+# Alt pressed inside the open Game menu leaves it open, and "弱虫モード"
+# chosen with Alt held selects the very easy level. The Game menu is opened
+# with the pointer on the bar's third title; its second line of text is the
+# item. The item lights up under the pointer only while the menu is still
+# open after Alt, which tells that the program has taken the key.
+wait_for "$deadline" difficulty_shown "$ref_normal" || fail "the selector does not show the normal level"
+bar_height=$(($(identify -format '%h' "$shot") - 320))
+convert "$shot" -crop "400x${bar_height}+0+0" +repage "$work/bar.png"
+mapfile -t titles < <(text_runs "$work/bar.png" x 8)
+[ "${#titles[@]}" -eq 4 ] || fail "the bar shows ${#titles[@]} titles, not 4: ${titles[*]}"
+read -r first last <<<"${titles[2]}"
+xdotool mousemove --window "$window" $(((first + last) / 2)) $((bar_height / 2)) click 1
+wait_for "$deadline" menu_open || fail "a click on the bar's third title opened no menu"
+menu="$(xdotool search --onlyvisible --class '^skerrivan$' 2>/dev/null | grep -vx "$window" | head -n 1)"
+# The Game menu's seven lines of text, once it is painted.
+game_menu_shown() {
+  still_running "its Game menu"
+  timeout $((10 * scale)) import -window "$menu" "$work/menu.png" 2>>"$work/import.log" || return 1
+  mapfile -t items < <(text_runs "$work/menu.png" y 3)
+  [ "${#items[@]}" -eq 7 ]
+}
+wait_for "$deadline" game_menu_shown || fail "the third title's menu does not show the Game menu's 7 lines (${#items[@]})"
+read -r first last <<<"${items[1]}"
+xdotool keydown alt
+xdotool mousemove --window "$menu" $(($(identify -format '%w' "$work/menu.png") / 2)) $(((first + last) / 2)) 2>/dev/null
+lit_or_closed() {
+  no_menu_open && return 0
+  timeout $((10 * scale)) import -window "$menu" "$work/menu-lit.png" 2>>"$work/import.log" || return 1
+  compare -metric AE "$work/menu.png" "$work/menu-lit.png" null: 2>/dev/null
+  [ $? -eq 1 ]  # the pictures differ
+}
+wait_for "$deadline" lit_or_closed || fail "the Game menu did not light its item under the pointer"
+menu_open || fail "Alt pressed inside the open Game menu closed it"
+xdotool click 1
+wait_for "$deadline" no_menu_open || fail "the item chosen with Alt held left the menu open"
+xdotool keyup alt
+wait_for "$deadline" difficulty_shown "$ref_very_easy" ||
+  fail "弱虫モード chosen with Alt held did not bring the very easy level"
+echo "Alt inside the open Game menu: the menu stayed open, the item chosen with Alt gave the very easy level"
+
 xdotool key Return
 game_started() { look game && [ "$band" = game ]; }
 wait_for "$deadline" game_started || fail "Return did not start Area-1"
@@ -275,8 +339,9 @@ game_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
 check_saved "quit"
-# Header, options of a first run, the default keys and an area block of digits.
-[[ "$content" =~ ^00130121\*\*\*\*123124125126056053000000000000[0-9]{71}$ ]] ||
+# Header, options of a first run with the very easy level chosen (stored as
+# easy), the default keys and an area block of digits.
+[[ "$content" =~ ^00130111\*\*\*\*123124125126056053000000000000[0-9]{71}$ ]] ||
   fail "unexpected preference layout: $content"
 echo "quit path saved $content"
 
