@@ -20,20 +20,6 @@ QImage Triangle() {
   });
 }
 
-QImage Zigzag() {
-  return DrawSheet(16, 16, 2, 32, [](QPainter& p, int c, int r) {
-    const QPointF o(8, 8);
-    if (c == 0) {
-      Flame(p, Turned(Polygon({{-1.5, 4.5}, {1.5, 4.5}, {0, 7.8}}), o, r));
-      Metal(p, Turned(Polygon({{0, -7}, {3, 4.5}, {0, 3}, {-3, 4.5}}), o, r), QColor(175, 185, 50));
-    } else {
-      Metal(p, Turned(Polygon({{0, -6}, {6.5, 2}, {2, 1}, {0, 5}, {-2, 1}, {-6.5, 2}}), o, r),
-            QColor(175, 185, 50));
-      Dot(p, Turned(Circle(QPointF(0, -1), 1), o, r).boundingRect().center(), 1.2, QColor(255, 90, 40));
-    }
-  });
-}
-
 QImage EdgeWheel() {
   return DrawSheet(32, 32, 8, 5, [](QPainter& p, int c, int r) {
     const QPointF o(16, 16);
@@ -51,27 +37,6 @@ QImage EdgeWheel() {
       Metal(p, Turned(Polygon({{-1.2, -3}, {1.2, -3}, {1, -7}, {-1, -7}}), o, c * 0.5 + k * 8),
             QColor(150, 140, 130), 0.5);
     Ball(p, o, 3.2, QColor(230, 160, 60), 0.6);
-  });
-}
-
-QImage Pentagon() {
-  return DrawSheet(16, 16, 8, 1, [](QPainter& p, int c, int) {
-    const QPointF o(8, 8.3);
-    QPainterPath outer, inner;
-    for (int k = 0; k < 5; ++k) {
-      const QPointF a = Polar(o, 7.2, c * 9 + k * 72), b = Polar(o, 3.2, c * 9 + 36 + k * 72);
-      if (k == 0) {
-        outer.moveTo(a);
-        inner.moveTo(b);
-      } else {
-        outer.lineTo(a);
-        inner.lineTo(b);
-      }
-    }
-    outer.closeSubpath();
-    inner.closeSubpath();
-    Metal(p, outer, QColor(230, 140, 50));
-    Metal(p, inner, QColor(150, 50, 60), 0.6);
   });
 }
 
@@ -161,101 +126,6 @@ QImage Leaf() {
   });
 }
 
-QImage Runner() {
-  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
-    const QPointF o(8, 8);
-    Flame(p, Turned(Polygon({{-1.5, 4}, {1.5, 4}, {0, 7.6}}), o, r));
-    Metal(p, Turned(Polygon({{0, -7}, {6, 4}, {2, 2.5}, {0, 5}, {-2, 2.5}, {-6, 4}}), o, r),
-          QColor(225, 80, 50));
-    Dot(p, Turned(Circle(QPointF(0, -1.5), 1), o, r).boundingRect().center(), 1.1, QColor(255, 230, 120));
-  });
-}
-
-QImage Cross() {
-  return DrawSheet(48, 48, 7, 1, [](QPainter& p, int c, int) {
-    const QPointF o(24, 24);
-    const double tilt = (c - 3) * 12.0 / 11.25;
-    Metal(p,
-          Turned(Polygon({{-3.5, -20},
-                          {3.5, -20},
-                          {3.5, -7},
-                          {16, -7},
-                          {16, 0},
-                          {3.5, 0},
-                          {3.5, 21},
-                          {-3.5, 21},
-                          {-3.5, 0},
-                          {-16, 0},
-                          {-16, -7},
-                          {-3.5, -7}}),
-                 o, tilt),
-          QColor(160, 70, 150));
-    Metal(p, Turned(Polygon({{0, -8.5}, {4.5, -3.5}, {0, 1.5}, {-4.5, -3.5}}), o, tilt), QColor(245, 200, 70),
-          0.7);
-  });
-}
-
-// A huge ram with a spinning drill at its nose, heading down.
-QImage Crasher() {
-  return DrawSheet(128, 128, 8, 1, [](QPainter& p, int c, int) {
-    Metal(p, Polygon({{14, 10}, {114, 10}, {124, 40}, {100, 86}, {28, 86}, {4, 40}}), QColor(140, 55, 40),
-          1.5);
-    Metal(p, Polygon({{34, 16}, {94, 16}, {102, 40}, {88, 72}, {40, 72}, {26, 40}}), QColor(180, 90, 50),
-          1.0);
-    for (int x : {16, 102}) {
-      QPainterPath pod;
-      pod.addRoundedRect(QRectF(x, 14, 10, 28), 3, 3);
-      Metal(p, pod, QColor(110, 100, 100));
-      Glow(p, QPointF(x + 5, 12), 4 + (c % 2), QColor(255, 140, 40));
-    }
-    // The drill: a cone with bands that run toward its tip.
-    QPainterPath drill = Polygon({{44, 80}, {84, 80}, {64, 124}});
-    Metal(p, drill, QColor(200, 195, 185), 1.2);
-    p.save();
-    p.setClipPath(drill);
-    p.setPen(QPen(QColor(90, 80, 80), 2.2));
-    for (int k = -1; k < 6; ++k) {
-      const double y = 80 + (k * 8 + c) * 1.0 * 44 / 40;
-      p.drawLine(QPointF(40, y), QPointF(88, y + 8));
-    }
-    p.restore();
-    Ball(p, QPointF(64, 44), 9, QColor(230, 80, 40));
-    Glow(p, QPointF(64, 44), 5, QColor(255, 220, 120));
-  });
-}
-
-QImage Sharp() {
-  return DrawSheet(16, 16, 1, 16, [](QPainter& p, int, int r) {
-    const QPointF o(8, 8);
-    Metal(p, Turned(Polygon({{0, -7.5}, {2.6, 0}, {0, 7.5}, {-2.6, 0}}), o, r), QColor(220, 120, 110), 0.7);
-    Dot(p, o, 1.2, QColor(255, 240, 200));
-  });
-}
-
-QImage Harf() {
-  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
-    const QPointF o(8, 8);
-    QPainterPath moon;
-    moon.moveTo(-7, 1);
-    moon.cubicTo(-6, -9, 6, -9, 7, 1);
-    moon.cubicTo(4, -3, -4, -3, -7, 1);
-    Metal(p, Turned(moon, o, r), QColor(240, 190, 60), 0.8);
-    Dot(p, Turned(Circle(QPointF(0, -4), 1), o, r).boundingRect().center(), 1.1, QColor(200, 40, 30));
-  });
-}
-
-QImage Trident() {
-  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
-    const QPointF o(8, 8);
-    Metal(p, Turned(Polygon({{-1, -2}, {1, -2}, {1, 7.5}, {-1, 7.5}}), o, r), QColor(170, 110, 60), 0.6);
-    Metal(p, Turned(Polygon({{-5.5, -3}, {5.5, -3}, {5.5, -1}, {-5.5, -1}}), o, r), QColor(200, 150, 70),
-          0.6);
-    for (double x : {-4.5, 0.0, 4.5})
-      Metal(p, Turned(Polygon({{x - 1.1, -2}, {x + 1.1, -2}, {x, x == 0 ? -7.8 : -6.5}}), o, r),
-            QColor(230, 200, 110), 0.5);
-  });
-}
-
 QImage Pulser() {
   return DrawSheet(16, 16, 2, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8);
@@ -323,16 +193,6 @@ QImage Needle() {
     Metal(p, Turned(Polygon({{0, -7.6}, {1.3, -2}, {1.3, 2}, {0, 7.6}, {-1.3, 2}, {-1.3, -2}}), o, r),
           QColor(240, 225, 150), 0.6);
     Dot(p, o, 0.9, QColor(255, 90, 60));
-  });
-}
-
-QImage CheckPoint() {
-  return DrawSheet(16, 16, 2, 1, [](QPainter& p, int c, int) {
-    const QPointF o(8, 8);
-    if (c == 1) Glow(p, o, 8, QColor(255, 220, 60));
-    Metal(p, Polygon({{8, 0.8}, {15.2, 8}, {8, 15.2}, {0.8, 8}}), QColor(230, 180, 50));
-    Metal(p, Polygon({{8, 4}, {12, 8}, {8, 12}, {4, 8}}),
-          c == 1 ? QColor(255, 250, 200) : QColor(140, 90, 30), 0.6);
   });
 }
 
