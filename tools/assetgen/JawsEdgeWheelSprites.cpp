@@ -11,15 +11,6 @@ using namespace art;
 
 namespace enemysprites {
 
-QImage Triangle() {
-  return DrawSheet(16, 16, 8, 1, [](QPainter& p, int c, int) {
-    const QPointF o(8, 8.5);
-    Metal(p, Turned(Polygon({{0, -7.2}, {6.3, 3.6}, {-6.3, 3.6}}), o, c * 15 / 11.25), QColor(235, 170, 40));
-    Metal(p, Turned(Polygon({{0, 2.8}, {-2.4, -1.4}, {2.4, -1.4}}), o, c * 15 / 11.25), QColor(170, 60, 30),
-          0.6);
-  });
-}
-
 QImage EdgeWheel() {
   return DrawSheet(32, 32, 8, 5, [](QPainter& p, int c, int r) {
     const QPointF o(16, 16);
