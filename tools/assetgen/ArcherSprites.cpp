@@ -1,10 +1,4 @@
 // The sheets of the archer and its needles.
-#include <QLinearGradient>
-#include <QRadialGradient>
-#include <algorithm>
-#include <array>
-#include <cmath>
-
 #include "EnemySprites.h"
 
 using namespace art;

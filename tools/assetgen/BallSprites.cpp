@@ -1,8 +1,5 @@
 // The sheets of the ball and its fire craft.
-#include <QLinearGradient>
-#include <QRadialGradient>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "EnemySprites.h"

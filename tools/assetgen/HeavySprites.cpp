@@ -1,10 +1,4 @@
 // The sheets of the heavy craft and its triangle escorts.
-#include <QLinearGradient>
-#include <QRadialGradient>
-#include <algorithm>
-#include <array>
-#include <cmath>
-
 #include "EnemySprites.h"
 
 using namespace art;

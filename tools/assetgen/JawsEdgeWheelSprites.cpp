@@ -1,9 +1,5 @@
-// Enemy sprite sheets of the later kinds.
-#include <QLinearGradient>
-#include <QRadialGradient>
-#include <algorithm>
-#include <array>
-#include <cmath>
+// The sheets of the jaws and the edge wheel.
+#include <QTransform>
 
 #include "EnemySprites.h"
 

@@ -1,6 +1,5 @@
-// Enemy sprite sheets of the plain kinds of the early areas.
+// The sheets of the plain kinds, in the order of their table (kPlainKinds).
 #include <QLinearGradient>
-#include <QRadialGradient>
 #include <algorithm>
 #include <array>
 #include <cmath>

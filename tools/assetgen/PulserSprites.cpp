@@ -1,9 +1,5 @@
 // The sheets of the pulser and its pulse field.
-#include <QLinearGradient>
 #include <QRadialGradient>
-#include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "EnemySprites.h"
 

@@ -1,9 +1,6 @@
-// Enemy sprite sheets of the first kinds with their own logic.
-#include <QLinearGradient>
+// The sheets of the two sleepers: the hedgehog and the mine.
 #include <QRadialGradient>
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "EnemySprites.h"
 

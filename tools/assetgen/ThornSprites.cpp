@@ -1,8 +1,4 @@
 // The sheets of the thorn and its bolt.
-#include <QLinearGradient>
-#include <QRadialGradient>
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "EnemySprites.h"

@@ -1,8 +1,4 @@
 // The sheets of the wave and the leaves it splits into.
-#include <QLinearGradient>
-#include <QRadialGradient>
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "EnemySprites.h"
