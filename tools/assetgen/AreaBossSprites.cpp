@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Art.h"
+#include "EnemySprites.h"
 
 using namespace art;
 
-namespace {
+namespace enemysprites {
 
 // Area boss, first part: an armoured crab with four claws. Row 0 is its
 // arrival (the claws unfold as the column grows), row 1 the fight (the claws
@@ -89,6 +89,8 @@ QImage BigBoss3() {
   });
 }
 
+namespace {
+
 // The final boss: a fortress of six armoured petals around the eye socket.
 void SuperBossBody(QPainter& p, double lights) {
   const QPointF o(64, 64);
@@ -114,6 +116,8 @@ void SuperBossBody(QPainter& p, double lights) {
   for (int k = 0; k < 12; ++k)
     Dot(p, Polar(o, 24.5, k * 30), 1.3, lights > 0.5 ? QColor(255, 220, 120) : QColor(120, 60, 60));
 }
+
+}  // namespace
 
 // Cells 0 to 14 show the boss taking shape out of a flash; cell 15 is the
 // finished fortress.
@@ -196,15 +200,4 @@ QImage SuperBossOv() {
   });
 }
 
-}  // namespace
-
-void DrawBossSprites(PictureSet& out) {
-  out["ObjBigBoss1Pict"] = BigBoss1();
-  out["ObjBigBoss2Pict"] = BigBoss2();
-  out["ObjBigBoss3Pict"] = BigBoss3();
-  out["ObjSuperBossPict"] = SuperBoss();
-  out["ObjSuperShieldPict"] = SuperShield();
-  out["ObjSuperMinionPict"] = SuperMinion();
-  out["ObjSuperStealthPict"] = SuperStealth();
-  out["ObjSuperBossOvPict"] = SuperBossOv();
-}
+}  // namespace enemysprites

@@ -38,6 +38,14 @@ void DrawEnemySprites(PictureSet& out) {
   out["ObjFirePict"] = Fire();
   out["ObjHeavyPict"] = Heavy();
   out["ObjTrianglePict"] = Triangle();
+  out["ObjBigBoss1Pict"] = BigBoss1();
+  out["ObjBigBoss2Pict"] = BigBoss2();
+  out["ObjBigBoss3Pict"] = BigBoss3();
+  out["ObjSuperBossPict"] = SuperBoss();
+  out["ObjSuperBossOvPict"] = SuperBossOv();
+  out["ObjSuperShieldPict"] = SuperShield();
+  out["ObjSuperMinionPict"] = SuperMinion();
+  out["ObjSuperStealthPict"] = SuperStealth();
   out["ObjThornPict"] = Thorn();
   out["ObjBoltPict"] = Bolt();
   out["ObjWavePict"] = Wave();

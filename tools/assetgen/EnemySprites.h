@@ -78,6 +78,20 @@ QImage Fire();
 QImage Heavy();
 QImage Triangle();
 
+// The area boss's three parts.
+QImage BigBoss1();
+QImage BigBoss2();
+QImage BigBoss3();
+
+// The final boss and its eye.
+QImage SuperBoss();
+QImage SuperBossOv();
+
+// The final boss's escorts: its shield, minions and divers.
+QImage SuperShield();
+QImage SuperMinion();
+QImage SuperStealth();
+
 // The thorn and its bolt.
 QImage Thorn();
 QImage Bolt();
