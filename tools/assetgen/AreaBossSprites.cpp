@@ -1,7 +1,5 @@
-// The bosses: the three-part area boss and the final boss with its escorts and
-// its eye. Larger, with more parts and lights than the other enemies.
-#include <QRadialGradient>
-#include <algorithm>
+// The sheets of the area boss's three parts: larger, with more parts and
+// lights than the other enemies.
 #include <cmath>
 
 #include "EnemySprites.h"

@@ -1,12 +1,13 @@
 #pragma once
 // The enemy sprite sheets, one function per sheet, in sources laid out as the
 // kinds are in src/kinds/: PlainKindSprites.cpp draws the plain kinds' sheets
-// and each family with logic of its own has a source named after it
-// (HeavySprites.cpp for src/kinds/Heavy.h's kinds, and so on); the bosses'
-// sheets are BossSprites.cpp's. EnemySprites.cpp puts them in the set in one
-// fixed order. Warm, varied colours, the same light from the top left; a sheet
-// with a row per direction shows the craft turned to that compass direction
-// (0 up, clockwise, 32 steps).
+// and each family with logic of its own, the bosses included, has a source
+// named after it (HeavySprites.cpp for src/kinds/Heavy.h's kinds,
+// SuperEscortsSprites.cpp for src/kinds/SuperEscorts.h's, and so on).
+// EnemySprites.cpp puts them in the set in one fixed order. Warm, varied
+// colours, the same light from the top left; a sheet with a row per direction
+// shows the craft turned to that compass direction (0 up, clockwise, 32
+// steps).
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>

@@ -1,3 +1,5 @@
+// The sheets of the final boss and of the eye it draws over itself: larger,
+// with more parts and lights than the other enemies.
 #include <QRadialGradient>
 
 #include "EnemySprites.h"

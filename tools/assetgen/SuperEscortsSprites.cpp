@@ -1,3 +1,5 @@
+// The sheets of the final boss's escorts: the shield it throws below itself,
+// its minions and its divers.
 #include <QRadialGradient>
 #include <cmath>
 
