@@ -110,6 +110,5 @@ QFont UiFont(double pixelSize, bool bold = false);
 // The parts of the generator, each adding its pictures to the set.
 void DrawPlayerSprites(art::PictureSet& out);
 void DrawEnemySprites(art::PictureSet& out);
-void DrawBossSprites(art::PictureSet& out);
 void DrawExplosions(art::PictureSet& out);
 void DrawScreens(art::PictureSet& out);

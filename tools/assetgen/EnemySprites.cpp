@@ -1,4 +1,5 @@
-// Enemy sprite sheets: every kind's sheet into the set, in one fixed order.
+// Enemy sprite sheets: every kind's sheet into the set, family by family as
+// EnemySprites.h lists them.
 #include "EnemySprites.h"
 
 using namespace art;
@@ -17,34 +18,42 @@ void DrawEnemySprites(PictureSet& out) {
   out["ObjAxePict"] = Axe();
   out["ObjStealthPict"] = Stealth();
   out["ObjMsgPict"] = Msg();
-  out["ObjHedgehogPict"] = Hedgehog();
-  out["ObjMinePict"] = Mine();
   out["ObjHammerPict"] = Hammer();
   out["ObjFacePict"] = Face();
   out["ObjVortexPict"] = Vortex();
   out["ObjLightPict"] = Light();
   out["ObjTigerPict"] = Tiger();
-  out["ObjBallPict"] = BallKind();
-  out["ObjFirePict"] = Fire();
-  out["ObjHeavyPict"] = Heavy();
-  out["ObjTrianglePict"] = Triangle();
   out["ObjZigzagPict"] = Zigzag();
-  out["ObjEdgeWheelPict"] = EdgeWheel();
+  out["ObjCheckPointPict"] = CheckPoint();
   out["ObjPentagonPict"] = Pentagon();
-  out["ObjJawsPict"] = Jaws();
-  out["ObjThornPict"] = Thorn();
-  out["ObjBoltPict"] = Bolt();
-  out["ObjWavePict"] = Wave();
-  out["ObjLeafPict"] = Leaf();
   out["ObjRunnerPict"] = Runner();
   out["ObjCrossPict"] = Cross();
   out["ObjCrasherPict"] = Crasher();
   out["ObjSharpPict"] = Sharp();
   out["ObjHarfPict"] = Harf();
   out["ObjTridentPict"] = Trident();
+  out["ObjHedgehogPict"] = Hedgehog();
+  out["ObjMinePict"] = Mine();
+  out["ObjBallPict"] = BallKind();
+  out["ObjFirePict"] = Fire();
+  out["ObjHeavyPict"] = Heavy();
+  out["ObjTrianglePict"] = Triangle();
+  out["ObjBigBoss1Pict"] = BigBoss1();
+  out["ObjBigBoss2Pict"] = BigBoss2();
+  out["ObjBigBoss3Pict"] = BigBoss3();
+  out["ObjSuperBossPict"] = SuperBoss();
+  out["ObjSuperBossOvPict"] = SuperBossOv();
+  out["ObjSuperShieldPict"] = SuperShield();
+  out["ObjSuperMinionPict"] = SuperMinion();
+  out["ObjSuperStealthPict"] = SuperStealth();
+  out["ObjThornPict"] = Thorn();
+  out["ObjBoltPict"] = Bolt();
+  out["ObjWavePict"] = Wave();
+  out["ObjLeafPict"] = Leaf();
   out["ObjPulserPict"] = Pulser();
   out["ObjPulseFieldPict"] = PulseField();
   out["ObjArcherPict"] = Archer();
   out["ObjNeedlePict"] = Needle();
-  out["ObjCheckPointPict"] = CheckPoint();
+  out["ObjJawsPict"] = Jaws();
+  out["ObjEdgeWheelPict"] = EdgeWheel();
 }

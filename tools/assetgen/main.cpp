@@ -39,7 +39,6 @@ int main(int argc, char** argv) {
   art::PictureSet pictures;
   DrawPlayerSprites(pictures);
   DrawEnemySprites(pictures);
-  DrawBossSprites(pictures);
   DrawExplosions(pictures);
   DrawScreens(pictures);
   SoundSet sounds;

@@ -1,6 +1,5 @@
-// Enemy sprite sheets of the plain kinds of the early areas.
+// The sheets of the plain kinds, in the order of their table (kPlainKinds).
 #include <QLinearGradient>
-#include <QRadialGradient>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -260,6 +259,245 @@ QImage Msg() {
     p.drawPath(face);
     for (QPointF b : {QPointF(5.5, 7), QPointF(122.5, 7), QPointF(5.5, 41), QPointF(122.5, 41)})
       Ball(p, b, 1.8, QColor(230, 200, 140), 0.5);
+  });
+}
+
+QImage Hammer() {
+  return DrawSheet(48, 48, 32, 1, [](QPainter& p, int c, int) {
+    const QPointF o(24, 24);
+    Metal(p, Turned(Polygon({{-1.8, -6}, {1.8, -6}, {1.8, 21}, {-1.8, 21}}), o, c), QColor(150, 90, 50), 0.8);
+    Metal(
+        p,
+        Turned(
+            Polygon({{-13, -20}, {13, -20}, {15, -17}, {15, -9}, {13, -6}, {-13, -6}, {-15, -9}, {-15, -17}}),
+            o, c),
+        QColor(120, 115, 125));
+    Metal(p, Turned(Polygon({{-13, -14}, {13, -14}, {13, -12}, {-13, -12}}), o, c), QColor(230, 120, 40),
+          0.4);
+    Ball(p, Turned(Circle(QPointF(0, 19), 1), o, c).boundingRect().center(), 2.2, QColor(200, 160, 60), 0.5);
+  });
+}
+
+QImage Face() {
+  const double pupil[8] = {-1, -0.5, 0, 0.5, 1, 0.5, 0, -0.5};
+  const double mouth[8] = {0.5, 1.2, 2.0, 2.8, 2.0, 1.2, 0.5, 0};
+  return DrawSheet(16, 16, 8, 1, [pupil, mouth](QPainter& p, int c, int) {
+    QPainterPath face;
+    face.addEllipse(QRectF(1.5, 1, 13, 14));
+    Metal(p, face, QColor(230, 170, 60));
+    const bool blink = c == 7;
+    for (double x : {5.2, 10.8}) {
+      if (blink) {
+        p.setPen(QPen(QColor(60, 30, 10), 1));
+        p.drawLine(QPointF(x - 1.5, 6.5), QPointF(x + 1.5, 6.5));
+      } else {
+        Dot(p, QPointF(x, 6.5), 2, QColor(254, 250, 235));
+        Dot(p, QPointF(x + pupil[c], 6.7), 1, QColor(160, 20, 20));
+      }
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 20, 20));
+    p.drawEllipse(QRectF(5, 10.5 - mouth[c] / 2, 6, std::max(1.0, mouth[c])));
+  });
+}
+
+QImage Vortex() {
+  return DrawSheet(32, 32, 4, 1, [](QPainter& p, int c, int) {
+    const QPointF o(16, 16);
+    for (int arm = 0; arm < 3; ++arm) {
+      for (int i = 0; i < 26; ++i) {
+        const double t = i / 25.0;
+        const double ang = arm * 120 + c * 30 + t * 300;
+        const double rad = 2 + t * 12.5;
+        const QColor col = QColor::fromHsvF(std::fmod(0.92 + t * 0.15, 1.0), 0.8, 0.55 + 0.45 * t);
+        Dot(p, Polar(o, rad, ang), 1.2 + 1.6 * t, col);
+      }
+    }
+    Dot(p, o, 3.2, QColor(30, 5, 30));
+  });
+}
+
+QImage Light() {
+  return DrawSheet(32, 32, 8, 1, [](QPainter& p, int c, int) {
+    const QPointF o(16, 16);
+    const double pulse = 0.5 + 0.5 * std::sin(c * M_PI / 4);
+    p.setPen(QPen(QColor(255, 220, 80), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 8; ++k) {
+      const double len = (k % 2 ? 9 : 12) + 3 * pulse;
+      p.drawLine(Polar(o, 6, k * 45 + c * 5.625), Polar(o, len, k * 45 + c * 5.625));
+    }
+    Glow(p, o, 8 + 2 * pulse, QColor(255, 200, 60));
+    Ball(p, o, 4.5, QColor(255, 230, 120), 0.6);
+  });
+}
+
+QImage Tiger() {
+  const double jaw[8] = {0, 0.8, 1.6, 2.4, 3.2, 2.4, 1.6, 0.8};
+  return DrawSheet(32, 32, 8, 1, [jaw](QPainter& p, int c, int) {
+    // Ears, head, stripes, eyes, and a jaw that works.
+    Metal(p, Polygon({{5, 9}, {7, 2}, {12, 6}}), QColor(230, 130, 30), 0.8);
+    Metal(p, Polygon({{27, 9}, {25, 2}, {20, 6}}), QColor(230, 130, 30), 0.8);
+    QPainterPath head;
+    head.addEllipse(QRectF(3, 4, 26, 22));
+    Metal(p, head, QColor(235, 140, 35));
+    p.setPen(QPen(QColor(30, 15, 5), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 3; ++k) {
+      p.drawLine(QPointF(16, 5.5 + k * 2.5), QPointF(16, 7 + k * 2.5));
+      p.drawLine(QPointF(5 + k * 1.5, 10 + k * 3), QPointF(9 + k * 1.5, 12 + k * 3));
+      p.drawLine(QPointF(27 - k * 1.5, 10 + k * 3), QPointF(23 - k * 1.5, 12 + k * 3));
+    }
+    const int glow = 150 + c * 13;
+    Dot(p, QPointF(11.5, 13), 2, QColor(glow, 255, 80));
+    Dot(p, QPointF(20.5, 13), 2, QColor(glow, 255, 80));
+    Dot(p, QPointF(11.5, 13), 0.8, QColor(0, 0, 0));
+    Dot(p, QPointF(20.5, 13), 0.8, QColor(0, 0, 0));
+    QPainterPath muzzle;
+    muzzle.addEllipse(QRectF(10, 16, 12, 7 + jaw[c]));
+    Metal(p, muzzle, QColor(245, 230, 200), 0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 20, 20));
+    p.drawEllipse(QRectF(13, 20, 6, 1 + jaw[c]));
+    Dot(p, QPointF(16, 17.5), 1.3, QColor(60, 20, 20));
+  });
+}
+
+QImage Zigzag() {
+  return DrawSheet(16, 16, 2, 32, [](QPainter& p, int c, int r) {
+    const QPointF o(8, 8);
+    if (c == 0) {
+      Flame(p, Turned(Polygon({{-1.5, 4.5}, {1.5, 4.5}, {0, 7.8}}), o, r));
+      Metal(p, Turned(Polygon({{0, -7}, {3, 4.5}, {0, 3}, {-3, 4.5}}), o, r), QColor(175, 185, 50));
+    } else {
+      Metal(p, Turned(Polygon({{0, -6}, {6.5, 2}, {2, 1}, {0, 5}, {-2, 1}, {-6.5, 2}}), o, r),
+            QColor(175, 185, 50));
+      Dot(p, Turned(Circle(QPointF(0, -1), 1), o, r).boundingRect().center(), 1.2, QColor(255, 90, 40));
+    }
+  });
+}
+
+QImage CheckPoint() {
+  return DrawSheet(16, 16, 2, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8);
+    if (c == 1) Glow(p, o, 8, QColor(255, 220, 60));
+    Metal(p, Polygon({{8, 0.8}, {15.2, 8}, {8, 15.2}, {0.8, 8}}), QColor(230, 180, 50));
+    Metal(p, Polygon({{8, 4}, {12, 8}, {8, 12}, {4, 8}}),
+          c == 1 ? QColor(255, 250, 200) : QColor(140, 90, 30), 0.6);
+  });
+}
+
+QImage Pentagon() {
+  return DrawSheet(16, 16, 8, 1, [](QPainter& p, int c, int) {
+    const QPointF o(8, 8.3);
+    QPainterPath outer, inner;
+    for (int k = 0; k < 5; ++k) {
+      const QPointF a = Polar(o, 7.2, c * 9 + k * 72), b = Polar(o, 3.2, c * 9 + 36 + k * 72);
+      if (k == 0) {
+        outer.moveTo(a);
+        inner.moveTo(b);
+      } else {
+        outer.lineTo(a);
+        inner.lineTo(b);
+      }
+    }
+    outer.closeSubpath();
+    inner.closeSubpath();
+    Metal(p, outer, QColor(230, 140, 50));
+    Metal(p, inner, QColor(150, 50, 60), 0.6);
+  });
+}
+
+QImage Runner() {
+  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    Flame(p, Turned(Polygon({{-1.5, 4}, {1.5, 4}, {0, 7.6}}), o, r));
+    Metal(p, Turned(Polygon({{0, -7}, {6, 4}, {2, 2.5}, {0, 5}, {-2, 2.5}, {-6, 4}}), o, r),
+          QColor(225, 80, 50));
+    Dot(p, Turned(Circle(QPointF(0, -1.5), 1), o, r).boundingRect().center(), 1.1, QColor(255, 230, 120));
+  });
+}
+
+QImage Cross() {
+  return DrawSheet(48, 48, 7, 1, [](QPainter& p, int c, int) {
+    const QPointF o(24, 24);
+    const double tilt = (c - 3) * 12.0 / 11.25;
+    Metal(p,
+          Turned(Polygon({{-3.5, -20},
+                          {3.5, -20},
+                          {3.5, -7},
+                          {16, -7},
+                          {16, 0},
+                          {3.5, 0},
+                          {3.5, 21},
+                          {-3.5, 21},
+                          {-3.5, 0},
+                          {-16, 0},
+                          {-16, -7},
+                          {-3.5, -7}}),
+                 o, tilt),
+          QColor(160, 70, 150));
+    Metal(p, Turned(Polygon({{0, -8.5}, {4.5, -3.5}, {0, 1.5}, {-4.5, -3.5}}), o, tilt), QColor(245, 200, 70),
+          0.7);
+  });
+}
+
+// A huge ram with a spinning drill at its nose, heading down.
+QImage Crasher() {
+  return DrawSheet(128, 128, 8, 1, [](QPainter& p, int c, int) {
+    Metal(p, Polygon({{14, 10}, {114, 10}, {124, 40}, {100, 86}, {28, 86}, {4, 40}}), QColor(140, 55, 40),
+          1.5);
+    Metal(p, Polygon({{34, 16}, {94, 16}, {102, 40}, {88, 72}, {40, 72}, {26, 40}}), QColor(180, 90, 50),
+          1.0);
+    for (int x : {16, 102}) {
+      QPainterPath pod;
+      pod.addRoundedRect(QRectF(x, 14, 10, 28), 3, 3);
+      Metal(p, pod, QColor(110, 100, 100));
+      Glow(p, QPointF(x + 5, 12), 4 + (c % 2), QColor(255, 140, 40));
+    }
+    // The drill: a cone with bands that run toward its tip.
+    QPainterPath drill = Polygon({{44, 80}, {84, 80}, {64, 124}});
+    Metal(p, drill, QColor(200, 195, 185), 1.2);
+    p.save();
+    p.setClipPath(drill);
+    p.setPen(QPen(QColor(90, 80, 80), 2.2));
+    for (int k = -1; k < 6; ++k) {
+      const double y = 80 + (k * 8 + c) * 1.0 * 44 / 40;
+      p.drawLine(QPointF(40, y), QPointF(88, y + 8));
+    }
+    p.restore();
+    Ball(p, QPointF(64, 44), 9, QColor(230, 80, 40));
+    Glow(p, QPointF(64, 44), 5, QColor(255, 220, 120));
+  });
+}
+
+QImage Sharp() {
+  return DrawSheet(16, 16, 1, 16, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    Metal(p, Turned(Polygon({{0, -7.5}, {2.6, 0}, {0, 7.5}, {-2.6, 0}}), o, r), QColor(220, 120, 110), 0.7);
+    Dot(p, o, 1.2, QColor(255, 240, 200));
+  });
+}
+
+QImage Harf() {
+  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    QPainterPath moon;
+    moon.moveTo(-7, 1);
+    moon.cubicTo(-6, -9, 6, -9, 7, 1);
+    moon.cubicTo(4, -3, -4, -3, -7, 1);
+    Metal(p, Turned(moon, o, r), QColor(240, 190, 60), 0.8);
+    Dot(p, Turned(Circle(QPointF(0, -4), 1), o, r).boundingRect().center(), 1.1, QColor(200, 40, 30));
+  });
+}
+
+QImage Trident() {
+  return DrawSheet(16, 16, 1, 32, [](QPainter& p, int, int r) {
+    const QPointF o(8, 8);
+    Metal(p, Turned(Polygon({{-1, -2}, {1, -2}, {1, 7.5}, {-1, 7.5}}), o, r), QColor(170, 110, 60), 0.6);
+    Metal(p, Turned(Polygon({{-5.5, -3}, {5.5, -3}, {5.5, -1}, {-5.5, -1}}), o, r), QColor(200, 150, 70),
+          0.6);
+    for (double x : {-4.5, 0.0, 4.5})
+      Metal(p, Turned(Polygon({{x - 1.1, -2}, {x + 1.1, -2}, {x, x == 0 ? -7.8 : -6.5}}), o, r),
+            QColor(230, 200, 110), 0.5);
   });
 }
 
