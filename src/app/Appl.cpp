@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <cstdio>
+#include <string>
 
 #include "app/Menu.h"
 #include "app/PreferenceString.h"
@@ -31,11 +32,29 @@ void Appl::Event_Close() {
   saveStatus_ = ItsPrefs->Save();
   if (saveStatus_ == -4) {
     const FolderItem& file = ItsPrefs->SaveTarget();
+    const std::string folder = ItsPrefs->SearchFolder().string();
     if (file.IsNone()) {
-      std::fprintf(
-          stderr,
-          "Skerrivan: the preferences could not be saved: there is no preferences folder to save them "
-          "in (neither $XDG_CONFIG_HOME nor $HOME/.config is a usable folder).\n");
+      // No file to write: say what the search for one met.
+      switch (ItsPrefs->LastFileSearch()) {
+        case ApplPreferences::FileSearch::kNoFolderSet:
+          std::fprintf(stderr,
+                       "Skerrivan: the preferences could not be saved: there is no preferences folder to "
+                       "save them in (neither $XDG_CONFIG_HOME, as an absolute path, nor $HOME is set).\n");
+          break;
+        case ApplPreferences::FileSearch::kEveryNameTaken:
+          std::fprintf(stderr,
+                       "Skerrivan: the preferences could not be saved: in the preferences folder %s, every "
+                       "name from %s to %s is taken by a folder or another program's file.\n",
+                       folder.c_str(), ItsPrefs->CandidateName(0).c_str(),
+                       ItsPrefs->CandidateName(ItsPrefs->NameCount() - 1).c_str());
+          break;
+        default:  // kNoFolder: a search that got into the folder found a name, or every one taken
+          std::fprintf(stderr,
+                       "Skerrivan: the preferences could not be saved: there is no preferences folder to "
+                       "save them in (%s is not a usable folder).\n",
+                       folder.c_str());
+          break;
+      }
     } else {
       // A failed save leaves the file as it was: there or not there.
       std::fprintf(stderr, "Skerrivan: the preferences could not be saved to %s; %s\n",

@@ -265,7 +265,7 @@ MemoryFile::~MemoryFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-FolderItem PreferencesFolder() {
+FolderItem PreferencesFolder(fs::path* tried) {
   fs::path folder = PreferencesOverride();
   if (folder.empty()) {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -273,10 +273,10 @@ FolderItem PreferencesFolder() {
       folder = xdg;
     } else if (const char* home = std::getenv("HOME"); home && home[0]) {
       folder = fs::path(home) / ".config";
-    } else {
-      return {};
     }
   }
+  if (tried) *tried = folder;
+  if (folder.empty()) return {};
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec)) return {};

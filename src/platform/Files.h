@@ -81,8 +81,11 @@ class MemoryFile {
   FolderItem item_;
 };
 
-// The user's preferences folder: $XDG_CONFIG_HOME or ~/.config, created if missing.
-FolderItem PreferencesFolder();
+// The user's preferences folder: $XDG_CONFIG_HOME when it is an absolute
+// path, else $HOME/.config, created if missing; none when neither variable is
+// set or no folder can be had there. `tried`, when given, receives the folder
+// looked for, usable or not (empty when neither variable is set).
+FolderItem PreferencesFolder(std::filesystem::path* tried = nullptr);
 // "Resources" in the parent of the folder holding the executable.
 FolderItem ResourcesFolder();
 // The folder where a shadow of `target` is made: the target's own folder.

@@ -77,12 +77,19 @@ void ApplPreferences::SetData(const std::string& s) { ItsData = s; }
 std::string ApplPreferences::GetData() { return ItsData; }
 std::string ApplPreferences::VersionInfo() { return "2011-12-04,1"; }
 
+std::string ApplPreferences::CandidateName(int n) const {
+  return n == 0 ? FileName : FileName + "_" + std::to_string(n);
+}
+
 FolderItem ApplPreferences::MacFileMake(bool create) {
-  const FolderItem folder = platform::PreferencesFolder();
-  if (folder.IsNone()) return {};
-  // Bounded only so that a pathological folder cannot hold the program forever.
-  for (int n = 0; n < 1'000'000; ++n) {
-    FolderItem candidate = folder.Child(n == 0 ? FileName : FileName + "_" + std::to_string(n));
+  const FolderItem folder = platform::PreferencesFolder(&searchFolder_);
+  if (folder.IsNone()) {
+    lastSearch_ = searchFolder_.empty() ? FileSearch::kNoFolderSet : FileSearch::kNoFolder;
+    return {};
+  }
+  lastSearch_ = FileSearch::kDone;
+  for (int n = 0; n < NamesToTry; ++n) {
+    FolderItem candidate = folder.Child(CandidateName(n));
     if (!candidate.Exists()) return create ? candidate : FolderItem();
     if (candidate.IsFolder()) continue;
     const std::string type = candidate.MacType();
@@ -90,6 +97,7 @@ FolderItem ApplPreferences::MacFileMake(bool create) {
     // Without extended attributes a file keeps no type or creator: it counts as ours.
     if ((type == kPrefType && creator == FileCreator) || (type.empty() && creator.empty())) return candidate;
   }
+  lastSearch_ = FileSearch::kEveryNameTaken;
   return {};
 }
 

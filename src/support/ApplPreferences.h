@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "platform/Color.h"
@@ -41,8 +42,24 @@ class ApplPreferences {
 
   // The file the last save wrote or tried to write: the clash name when the
   // first name belongs to another program, the file behind a link. None when
-  // there was no preferences folder to save in, or no write was tried.
+  // there was no preferences folder to save in, no free name in it, or no
+  // write was tried.
   const FolderItem& SaveTarget() const { return saveTarget_; }
+
+  // How the last search for the file ended (Restore and Save both search).
+  enum class FileSearch {
+    kDone,            // the folder was searched: what it found is the file, or none
+    kNoFolderSet,     // neither $XDG_CONFIG_HOME (an absolute path) nor $HOME is set
+    kNoFolder,        // SearchFolder() is no usable folder
+    kEveryNameTaken,  // in SearchFolder(), each name tried is a folder or another program's file
+  };
+  FileSearch LastFileSearch() const { return lastSearch_; }
+  // The folder the last search looked in; empty when none was set.
+  const std::filesystem::path& SearchFolder() const { return searchFolder_; }
+  // The names the search tries, in order: FileName for 0, else FileName + "_"
+  // + n, for n below NameCount().
+  std::string CandidateName(int n) const;
+  int NameCount() const { return NamesToTry; }
 
  protected:
   virtual void MacRestore();
@@ -58,5 +75,12 @@ class ApplPreferences {
   std::string SavedData;
   int SaveMode = 0;
   bool IsFileUnreadable = false;  // Restore found the file but could not read it
+  // Bounded only so that a pathological folder cannot hold the program
+  // forever; a test may try fewer.
+  int NamesToTry = 1'000'000;
   FolderItem saveTarget_;
+
+ private:
+  FileSearch lastSearch_ = FileSearch::kDone;
+  std::filesystem::path searchFolder_;
 };

@@ -143,24 +143,63 @@ TEST(Appl, WithNoPreferencesFolderTheSaveSaysThereIsNone) {
   TempFolder tmp;
   const FolderItem file = FolderItem(tmp.Path()).Child("file");
   ASSERT_TRUE(file.WriteAll("x"));
+  const FolderItem fileHome = FolderItem(tmp.Path()).Child("fileHome");  // its .config is a file
+  std::filesystem::create_directory(fileHome.Path());
+  ASSERT_TRUE(fileHome.Child(".config").WriteAll("x"));
+  const std::string underAFile = file.Path().string() + "/x";
+  const std::string neitherSet = "(neither $XDG_CONFIG_HOME, as an absolute path, nor $HOME is set).";
   struct Case {
     const char* what;
     std::optional<std::string> xdg, home;
-  } cases[] = {{"XDG_CONFIG_HOME names a file", file.Path().string(), tmp.Path().string()},
-               {"neither variable set", std::nullopt, std::nullopt}};
+    std::string says;  // after "save them in "
+  } cases[] = {
+      {"XDG_CONFIG_HOME names a file", file.Path().string(), tmp.Path().string(),
+       "(" + file.Path().string() + " is not a usable folder)."},
+      {"XDG_CONFIG_HOME lies under a file", underAFile, tmp.Path().string(),
+       "(" + underAFile + " is not a usable folder)."},
+      {"HOME's .config is a file", std::nullopt, fileHome.Path().string(),
+       "(" + fileHome.Child(".config").Path().string() + " is not a usable folder)."},
+      {"neither variable set", std::nullopt, std::nullopt, neitherSet},
+      {"XDG_CONFIG_HOME relative, HOME not set", "config", std::nullopt, neitherSet},
+  };
   for (const auto& c : cases) {
     AppHarness h;
     platform::SetPreferencesFolder({});
     EnvironmentScope xdg("XDG_CONFIG_HOME", c.xdg), home("HOME", c.home);
     h.Start();
     const std::string said = SaveAtClose(h);
-    EXPECT_NE(said.find("could not be saved: there is no preferences folder to save them in"),
+    EXPECT_NE(said.find("could not be saved: there is no preferences folder to save them in " + c.says),
               std::string::npos)
         << c.what << ": " << said;
     EXPECT_EQ(said.find("saved to"), std::string::npos) << c.what << ": " << said;
     EXPECT_EQ(Count(said, "Skerrivan:"), 1) << c.what << ": said once: " << said;
     EXPECT_FALSE(FolderItem(tmp.Path() / ".config").Exists()) << c.what << ": no folder made in HOME";
   }
+}
+
+// A store that tries three names, standing for the million a folder would
+// have to hold to leave none free.
+class ThreeNamePreferences : public ApplPreferences {
+ public:
+  ThreeNamePreferences() : ApplPreferences("Skerrivanの設定", "Skrv") { NamesToTry = 3; }
+};
+
+TEST(Appl, WhenEveryNameIsTakenTheSaveSaysSo) {
+  AppHarness h;
+  h.Start();
+  const std::filesystem::path prefs = platform::PreferencesFolder().Path();
+  auto store = std::make_shared<ThreeNamePreferences>();
+  for (int n = 0; n < 3; ++n) std::filesystem::create_directory(prefs / store->CandidateName(n));
+  store->SetData("changed");
+  h.App().ItsPrefs = store;
+  const std::string said = SaveAtClose(h);
+  EXPECT_NE(said.find("could not be saved: in the preferences folder " + prefs.string() +
+                      ", every name from Skerrivanの設定 to Skerrivanの設定_2 is taken by a folder or "
+                      "another program's file."),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("no preferences folder"), std::string::npos) << said;
+  EXPECT_EQ(Count(said, "Skerrivan:"), 1) << "said once: " << said;
 }
 
 TEST(Appl, PrefsDataFileTypeIsRegisteredOnce) {

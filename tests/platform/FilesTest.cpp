@@ -139,6 +139,9 @@ TEST(Folders, PreferencesFolderIsTheOverrideOrTheConfigFolder) {
   const std::string saved = old ? old : "";
   setenv("XDG_CONFIG_HOME", tmp.Path().c_str(), 1);
   EXPECT_EQ(platform::PreferencesFolder().Path(), tmp.Path());
+  std::filesystem::path tried;
+  EXPECT_EQ(platform::PreferencesFolder(&tried).Path(), tmp.Path());
+  EXPECT_EQ(tried, tmp.Path()) << "the folder found is the one tried";
   if (old)
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
@@ -152,17 +155,28 @@ TEST(Folders, NoUsablePreferencesFolderGivesNone) {
   ASSERT_TRUE(home.Child(".config").WriteAll("x"));
   std::filesystem::create_directory(tmp.Path() / "usable");  // a home it must not fall back to
   platform::SetPreferencesFolder({});
+  const std::string underAFile = home.Child("file").Path().string() + "/x";
   struct Case {
     const char* what;
     std::optional<std::string> xdg, home;
-  } cases[] = {{"XDG_CONFIG_HOME names a file", home.Child("file").Path().string(),
-                home.Child("usable").Path().string()},
-               {"HOME's .config is a file", std::nullopt, home.Path().string()},
-               {"neither is set", std::nullopt, std::nullopt}};
+    std::string tried;  // the folder it names as tried; empty for none
+  } cases[] = {
+      {"XDG_CONFIG_HOME names a file", home.Child("file").Path().string(),
+       home.Child("usable").Path().string(), home.Child("file").Path().string()},
+      {"XDG_CONFIG_HOME lies under a file", underAFile, home.Child("usable").Path().string(), underAFile},
+      {"HOME's .config is a file", std::nullopt, home.Path().string(), home.Child(".config").Path().string()},
+      {"XDG_CONFIG_HOME relative, HOME's .config a file", "usable", home.Path().string(),
+       home.Child(".config").Path().string()},
+      {"neither is set", std::nullopt, std::nullopt, ""},
+      {"XDG_CONFIG_HOME relative, HOME not set", "usable", std::nullopt, ""}};
   for (const auto& c : cases) {
     EnvironmentScope xdg("XDG_CONFIG_HOME", c.xdg), home("HOME", c.home);
     EXPECT_TRUE(platform::PreferencesFolder().IsNone()) << c.what;
+    std::filesystem::path tried = "unset";
+    EXPECT_TRUE(platform::PreferencesFolder(&tried).IsNone()) << c.what;
+    EXPECT_EQ(tried, c.tried) << c.what;
   }
+  EXPECT_FALSE(home.Child("usable").Child(".config").Exists()) << "HOME is never tried after XDG_CONFIG_HOME";
 }
 
 TEST(Folders, ResourcesAreBesideTheProgramsFolder) {

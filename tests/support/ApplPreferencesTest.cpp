@@ -27,6 +27,7 @@ class Store : public ApplPreferences {
  public:
   Store() : ApplPreferences(kName, "Skrv") {}
   using ApplPreferences::MacFileMake;
+  using ApplPreferences::NamesToTry;
 };
 
 class ApplPreferencesTest : public ::testing::Test {
@@ -283,6 +284,47 @@ TEST_F(ApplPreferencesTest, ASaveWithNoPreferencesFolderReportsTheLoss) {
   EXPECT_EQ(store.Save(), -4) << "unsaved changes must not be reported as saved";
   EXPECT_EQ(Read(blocker), "x");
   EXPECT_TRUE(store.SaveTarget().IsNone()) << "no file was being replaced";
+  EXPECT_EQ(store.LastFileSearch(), ApplPreferences::FileSearch::kNoFolder);
+  EXPECT_EQ(store.SearchFolder(), blocker.Path()) << "the folder tried is named";
+}
+
+TEST_F(ApplPreferencesTest, TheNameSearchTriesAMillionNames) {
+  EXPECT_EQ(store.NameCount(), 1'000'000);
+  EXPECT_EQ(store.CandidateName(0), kName);
+  EXPECT_EQ(store.CandidateName(1), kName + "_1");
+  EXPECT_EQ(store.CandidateName(store.NameCount() - 1), kName + "_999999");
+}
+
+TEST_F(ApplPreferencesTest, WhenEveryNameIsTakenTheSaveSaysSo) {
+  // Three names tried stand for the million: folders hold the first `taken`.
+  struct Case {
+    const char* what;
+    int taken;
+    int status;
+    const char* target;  // nullptr: none
+    ApplPreferences::FileSearch search;
+  } cases[] = {
+      {"TheLastNameFree", 2, 2, "Skerrivanの設定_2", ApplPreferences::FileSearch::kDone},
+      {"EveryNameTaken", 3, -4, nullptr, ApplPreferences::FileSearch::kEveryNameTaken},
+  };
+  for (const auto& c : cases) {
+    TempFolder prefs;
+    platform::SetPreferencesFolder(prefs.Path());
+    Store s;
+    s.NamesToTry = 3;
+    for (int n = 0; n < c.taken; ++n) std::filesystem::create_directory(prefs.Path() / s.CandidateName(n));
+    s.SetData("new");
+    EXPECT_EQ(s.Save(), c.status) << c.what;
+    EXPECT_EQ(s.LastFileSearch(), c.search) << c.what;
+    EXPECT_EQ(s.SearchFolder(), prefs.Path()) << c.what;
+    if (c.target) {
+      EXPECT_EQ(s.SaveTarget().Name(), c.target) << c.what;
+      EXPECT_EQ(Read(FolderItem(prefs.Path()).Child(c.target)), "00new") << c.what;
+    } else {
+      EXPECT_TRUE(s.SaveTarget().IsNone()) << c.what;
+    }
+    EXPECT_FALSE(FolderItem(prefs.Path()).Child(kName + "_3").Exists()) << c.what << ": no fourth name tried";
+  }
 }
 
 TEST_F(ApplPreferencesTest, TheSaveNamesTheFileItReplacedOrTriedTo) {

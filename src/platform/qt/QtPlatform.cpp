@@ -299,17 +299,41 @@ void ReleaseHeldMessages() {
   }
 }
 
+// Whether a held message is a platform plugin's report that it found the
+// plugin but reached no display (the xcb plugin says "could not connect to
+// display :1"). Without one, the plugin itself was missing or would not load.
+bool HeldNoDisplayReport() {
+  const std::lock_guard<std::mutex> lock(heldMessagesMutex);
+  for (const HeldMessage& m : heldMessages) {
+    if (m.text.startsWith(QLatin1String("could not connect to display"), Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
+// Qt's fatal text after the held messages that led to it, on one line or
+// more, ending with one line end.
+void ReleaseHeldMessagesAndPrint(const QString& fatal) {
+  ReleaseHeldMessages();
+  std::fprintf(stderr, "%s%s", qPrintable(fatal), fatal.endsWith(QLatin1Char('\n')) ? "" : "\n");
+  std::fflush(stderr);
+}
+
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    // No platform could be started: Qt would abort next.
+    // No platform could be started: Qt would abort next. A missing display is
+    // said in one line; a plugin that could not be found or loaded is left to
+    // Qt's own lines, which name it and list the plugins there are.
     if (text.contains(QLatin1String("platform plugin"))) {
-      std::fprintf(stderr, "%s\n", noDisplayLine.c_str());
-      std::fflush(stderr);
+      if (HeldNoDisplayReport()) {
+        std::fprintf(stderr, "%s\n", noDisplayLine.c_str());
+        std::fflush(stderr);
+      } else {
+        ReleaseHeldMessagesAndPrint(text);
+      }
       std::_Exit(1);
     }
     // Any other fatal error of the start is Qt's to report, after what led to it.
-    ReleaseHeldMessages();
-    std::fprintf(stderr, "%s\n", qPrintable(text));
+    ReleaseHeldMessagesAndPrint(text);
     return;
   }
   const std::lock_guard<std::mutex> lock(heldMessagesMutex);

@@ -24,9 +24,11 @@ void InstallQtPlatform(QApplication& app);
 // Watches the window system's start inside the QApplication constructor.
 // When no display can be reached (no DISPLAY and no WAYLAND_DISPLAY, or no
 // server behind them), one line on stderr says so and names what was tried,
-// and the process exits with status 1 instead of Qt's abort. Qt's own
-// messages of the start are held back meanwhile; once the start succeeded,
-// Passed lets them through. Make it just before the QApplication.
+// and the process exits with status 1 instead of Qt's abort. When the
+// platform plugin cannot be found or loaded, Qt's own lines say which and
+// list the plugins there are, and the status is 1 too. Qt's own messages of
+// the start are held back meanwhile; once the start succeeded, Passed lets
+// them through. Make it just before the QApplication.
 class DisplayStartCheck {
  public:
   DisplayStartCheck(int argc, char** argv);
