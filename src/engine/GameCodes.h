@@ -74,6 +74,8 @@ inline constexpr int kBlueShield = GiftCode(GiftType::kBlueShield);
 inline constexpr int kInstantRepair = GiftCode(GiftType::kInstantRepair);
 inline constexpr int kRepairGift = GiftCode(GiftType::kRepairGift);
 inline constexpr int kAreaKey = GiftCode(GiftType::kAreaKey);
+// How many kinds a random gift is drawn from: kRedShield..kRepairGift.
+inline constexpr int kRandomKinds = kRepairGift - kRedShield + 1;
 }  // namespace GiftTypeCode
 
 // A scenario's ScenarioCondition: how the area selector treats it.
