@@ -50,15 +50,32 @@ inline constexpr int kRelease = 3;  // launch it: free
 inline constexpr int kTractor = 4;  // pull it in: docked, no protection
 }  // namespace BaseCommandCode
 
-// GiftType: the gift's kind and its cell row.
+// GiftType: the gift's kind and its cell row. A stage row names it by this
+// enumeration, so a number or a swapped argument does not compile; the calls
+// the game makes with a number (SetObjGift, ThrowGift, PickupGift, an enemy's
+// SetGift) take its code, GiftTypeCode, converted once where a row is applied.
+enum class GiftType : int {
+  kRandom = -1,  // an enemy's gift: a random one of kRedShield..kRepairGift
+  kRedShield = 0,
+  kYellowShield = 1,
+  kBlueShield = 2,
+  kInstantRepair = 3,
+  kRepairGift = 4,  // one more repair at the base
+  kAreaKey = 9,
+};
+
+constexpr int GiftCode(GiftType type) { return static_cast<int>(type); }
+
 namespace GiftTypeCode {
-inline constexpr int kRandom = -1;  // an enemy's gift: a random one of kRedShield..kRepairGift
-inline constexpr int kRedShield = 0;
-inline constexpr int kYellowShield = 1;
-inline constexpr int kBlueShield = 2;
-inline constexpr int kInstantRepair = 3;
-inline constexpr int kRepairGift = 4;  // one more repair at the base
-inline constexpr int kAreaKey = 9;
+inline constexpr int kRandom = GiftCode(GiftType::kRandom);
+inline constexpr int kRedShield = GiftCode(GiftType::kRedShield);
+inline constexpr int kYellowShield = GiftCode(GiftType::kYellowShield);
+inline constexpr int kBlueShield = GiftCode(GiftType::kBlueShield);
+inline constexpr int kInstantRepair = GiftCode(GiftType::kInstantRepair);
+inline constexpr int kRepairGift = GiftCode(GiftType::kRepairGift);
+inline constexpr int kAreaKey = GiftCode(GiftType::kAreaKey);
+// How many kinds a random gift is drawn from: kRedShield..kRepairGift.
+inline constexpr int kRandomKinds = kRepairGift - kRedShield + 1;
 }  // namespace GiftTypeCode
 
 // A scenario's ScenarioCondition: how the area selector treats it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "engine/Numeric.h"
 #include "platform/Error.h"
@@ -81,7 +82,8 @@ void GameObjEnemy::ObjOut() {
       int type = ItsGiftType;
       if (type < 0) {
         const double r2 = Rnd();
-        type = static_cast<int>(std::floor(r2 * 500.0)) % 5;
+        const int drawn = static_cast<int>(std::floor(r2 * 500.0)) % GiftTypeCode::kRandomKinds;
+        type = GiftTypeCode::kRedShield + drawn;
       }
       ItsGameField->ThrowGift(type, RefCenterX(), RefCenterY(), CurrentSpeedR / 2.0, CurrentSpeedD);
     }

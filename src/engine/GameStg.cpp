@@ -164,7 +164,7 @@ void GameStg::Objects(std::initializer_list<GameObjectRow> rows) {
   for (const GameObjectRow& row : rows) {
     for (int i = row.index.first; i <= row.index.last; ++i) {
       SetObjArrey(i, row.enemy(), row.bhv(), row.gunner != nullptr ? row.gunner() : nullptr, row.option);
-      if (row.gift) SetObjGift(i, row.gift->type, row.gift->rate);
+      if (row.gift) SetObjGift(i, GiftCode(row.gift->type), row.gift->rate);
     }
   }
   for (int i = 0; i <= upper; ++i) {

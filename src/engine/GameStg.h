@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameBhv.h"
+#include "engine/GameCodes.h"
 #include "engine/GameGunner.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameOption.h"
@@ -25,13 +26,12 @@ inline constexpr GameMaker<T> New{};
 // An event's boss flag: the stage ends when this event's enemy dies.
 enum GameBossFlag : bool { kNotBoss = false, kBoss = true };
 
-// A gift an object of a stage carries: GiftType (a GiftTypeCode) and drop
-// rate in percent.
+// A gift an object of a stage carries: its GiftType and drop rate in percent.
 struct GameGiftRow {
-  int type = 0;
+  GiftType type = GiftType::kRedShield;
   int rate = 0;
 };
-inline std::optional<GameGiftRow> Gift(int type, int rate) { return GameGiftRow{type, rate}; }
+inline std::optional<GameGiftRow> Gift(GiftType type, int rate) { return GameGiftRow{type, rate}; }
 
 // The text option of a stage object ("R", "L", a board text).
 inline GameOption Text(const char* text) { return GameOption{std::string(text)}; }
@@ -153,6 +153,9 @@ class GameStg {
   virtual bool GameStep();
 
  protected:
+  // The stage tables name their gifts by kind alone: Gift(kRepairGift, 50).
+  using enum GiftType;
+
   virtual void EventsSetup() {}
   virtual void SetObjArrey(int index, const GameObjEnemyPtr& enemy, const GameBhvPtr& bhv,
                            const GameGunnerPtr& gunner, const GameOption& option = {});

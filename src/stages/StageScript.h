@@ -1,11 +1,7 @@
 #pragma once
 // A stage script is data only: its class fills the stage's object table and
 // event list when the stage first steps, and overrides nothing else.
-#include "engine/GameCodes.h"
 #include "engine/GameStg.h"
-
-// The stage tables name their gifts by type: Gift(kRepairGift, 50).
-using namespace GiftTypeCode;  // NOLINT(google-build-using-namespace): the stage library alone includes this
 
 // The argument is a class name, which takes no parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)

@@ -9,6 +9,7 @@
 
 #include "FixtureKit.h"
 #include "TestKinds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameExplosions.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
@@ -70,10 +71,21 @@ class StageTablesTest : public fixturekit::StageOnFieldTest<ScriptStage> {
   }
 };
 
+// A row's gift is a GiftType, then a rate in percent: a numeric kind, as in
+// Gift(4, 50), or swapped arguments, as in Gift(50, kRepairGift), do not compile.
+template <class Kind, class Rate>
+concept GiftRowOf = requires(Kind kind, Rate rate) {
+  Gift(kind, rate);
+};
+static_assert(GiftRowOf<GiftType, int>);
+static_assert(!GiftRowOf<int, int>, "a numeric kind");
+static_assert(!GiftRowOf<int, GiftType>, "swapped arguments");
+
 TEST_F(StageTablesTest, ARunMakesAnObjectPerIndexWithItsOptionAndGift) {
   stage.script = [](ScriptStage& s) {
-    s.Objects({{0, New<TestEnemy>, New<TestBhvDown>},
-               {{1, 3}, New<TestBlock>, New<TestBhvDown>, nullptr, Text("R"), Gift(4, 30)}});
+    s.Objects(
+        {{0, New<TestEnemy>, New<TestBhvDown>},
+         {{1, 3}, New<TestBlock>, New<TestBhvDown>, nullptr, Text("R"), Gift(GiftType::kRepairGift, 30)}});
     s.Events({{0, 0, 10, -10}, {5, 3, 50, -10, kBoss}});
   };
   ASSERT_EQ(SetUpStage(), "");
@@ -83,7 +95,7 @@ TEST_F(StageTablesTest, ARunMakesAnObjectPerIndexWithItsOptionAndGift) {
     auto* block = dynamic_cast<TestBlock*>(stage.ObjAt(i));
     ASSERT_NE(block, nullptr) << "object " << i;
     EXPECT_EQ(block->Option(), GameOption{std::string("R")}) << "object " << i;
-    EXPECT_EQ(block->GiftType(), 4) << "object " << i;
+    EXPECT_EQ(block->GiftType(), GiftTypeCode::kRepairGift) << "object " << i;
     EXPECT_EQ(block->GiftRate(), 30) << "object " << i;
     for (int j = 1; j < i; ++j) EXPECT_NE(stage.ObjAt(j), stage.ObjAt(i)) << "objects " << j << " and " << i;
   }

@@ -94,7 +94,7 @@ void TestStage::EventsSetup() {
            {0, New<TestEnemy>, New<TestBhvDown>},
            {1, New<TestEnemy>, New<TestBhvDown>, New<TestGunner>, 7},
            {2, New<TestEnemy>, New<TestBhvDown>, nullptr, Text("escort")},
-           {3, New<TestCarrier>, New<TestBhvShadow>, nullptr, {}, Gift(GiftTypeCode::kInstantRepair, 100)}});
+           {3, New<TestCarrier>, New<TestBhvShadow>, nullptr, {}, Gift(kInstantRepair, 100)}});
   Events({// step  object  x    y
           {10, 0, 60, -10},
           {10, 1, 100, -10},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KindPlayKit.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjGift.h"
 #include "kinds/Kinds.h"
 
@@ -147,7 +148,7 @@ TEST(SuperEscorts, SpinBackwardOnlyForTheOptionL) {
 
 TEST(PlainKindCells, TheCheckPointWithItsStagesKeyGiftAlwaysDropsTheKey) {
   KindPlay play([](ScriptStage& s) {
-    s.Objects({{0, New<GameObjCheckPoint>, New<GameBhvDown>, nullptr, {}, Gift(9, 100)}});
+    s.Objects({{0, New<GameObjCheckPoint>, New<GameBhvDown>, nullptr, {}, Gift(GiftType::kAreaKey, 100)}});
     s.Events({{kGo, 0, 200, 40}});
   });
   ASSERT_TRUE(play.Start(60, 200));
@@ -158,7 +159,7 @@ TEST(PlainKindCells, TheCheckPointWithItsStagesKeyGiftAlwaysDropsTheKey) {
   point.GameHit(100000);
   EXPECT_EQ(play.Score() - before, 100);
   ASSERT_TRUE(play.Field().RefObjGift()->IsObjActive());
-  EXPECT_EQ(play.Field().RefObjGift()->RefType(), 9) << "the area key";
+  EXPECT_EQ(play.Field().RefObjGift()->RefType(), GiftTypeCode::kAreaKey);
 }
 
 }  // namespace
