@@ -48,7 +48,7 @@ void Appl::Event_Close() {
                        folder.c_str(), ItsPrefs->CandidateName(0).c_str(),
                        ItsPrefs->CandidateName(ItsPrefs->NameCount() - 1).c_str());
           break;
-        default:  // kNoFolder: a search that got into the folder found a name, or every one taken
+        default:  // kNoFolder: the folder looked for is not there and could not be made
           std::fprintf(stderr,
                        "Skerrivan: the preferences could not be saved: there is no preferences folder to "
                        "save them in (%s is not a usable folder).\n",

@@ -88,7 +88,7 @@ FolderItem ApplPreferences::MacFileMake(bool create) {
     return {};
   }
   lastSearch_ = FileSearch::kDone;
-  for (int n = 0; n < NamesToTry; ++n) {
+  for (int n = 0; n < namesToTry_; ++n) {
     FolderItem candidate = folder.Child(CandidateName(n));
     if (!candidate.Exists()) return create ? candidate : FolderItem();
     if (candidate.IsFolder()) continue;

@@ -59,7 +59,7 @@ class ApplPreferences {
   // The names the search tries, in order: FileName for 0, else FileName + "_"
   // + n, for n below NameCount().
   std::string CandidateName(int n) const;
-  int NameCount() const { return NamesToTry; }
+  int NameCount() const { return namesToTry_; }
 
  protected:
   virtual void MacRestore();
@@ -77,7 +77,7 @@ class ApplPreferences {
   bool IsFileUnreadable = false;  // Restore found the file but could not read it
   // Bounded only so that a pathological folder cannot hold the program
   // forever; a test may try fewer.
-  int NamesToTry = 1'000'000;
+  int namesToTry_ = 1'000'000;
   FolderItem saveTarget_;
 
  private:

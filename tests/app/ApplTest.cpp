@@ -181,7 +181,7 @@ TEST(Appl, WithNoPreferencesFolderTheSaveSaysThereIsNone) {
 // have to hold to leave none free.
 class ThreeNamePreferences : public ApplPreferences {
  public:
-  ThreeNamePreferences() : ApplPreferences("Skerrivanの設定", "Skrv") { NamesToTry = 3; }
+  ThreeNamePreferences() : ApplPreferences("Skerrivanの設定", "Skrv") { namesToTry_ = 3; }
 };
 
 TEST(Appl, WhenEveryNameIsTakenTheSaveSaysSo) {

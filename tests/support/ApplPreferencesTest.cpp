@@ -27,7 +27,7 @@ class Store : public ApplPreferences {
  public:
   Store() : ApplPreferences(kName, "Skrv") {}
   using ApplPreferences::MacFileMake;
-  using ApplPreferences::NamesToTry;
+  using ApplPreferences::namesToTry_;
 };
 
 class ApplPreferencesTest : public ::testing::Test {
@@ -311,7 +311,7 @@ TEST_F(ApplPreferencesTest, WhenEveryNameIsTakenTheSaveSaysSo) {
     TempFolder prefs;
     platform::SetPreferencesFolder(prefs.Path());
     Store s;
-    s.NamesToTry = 3;
+    s.namesToTry_ = 3;
     for (int n = 0; n < c.taken; ++n) std::filesystem::create_directory(prefs.Path() / s.CandidateName(n));
     s.SetData("new");
     EXPECT_EQ(s.Save(), c.status) << c.what;
