@@ -23,6 +23,7 @@
 
 #include "autoplay/AreaRun.h"
 #include "common/CountingNew.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameScenario.h"
 #include "engine/GameStg.h"
@@ -38,8 +39,7 @@ volatile bool gWatch = false;
 namespace {
 
 constexpr std::uint64_t kSeed = 1;
-constexpr int kLevel = 2;
-constexpr int kStageStart = 0;  // GameScenario::StageState before a stage's first step
+constexpr int kLevel = DifficultyLevelCode::kNormal;
 
 struct StageFigures {
   std::string name;
@@ -127,11 +127,12 @@ void BM_Area(benchmark::State& state) {
     AreaRun run(kSeed, true, false);
     run.stepper = [&stages](HeadlessField& h) {
       GameField& f = h.Field();
-      GameScenario* scenario = f.Phase() == 3 ? f.RefGameScenario() : nullptr;
+      GameScenario* scenario = f.Phase() == GamePhaseCode::kPlaying ? f.RefGameScenario() : nullptr;
       const int index = scenario != nullptr ? scenario->StageIndex() : -1;
       GameStg* stage = scenario != nullptr ? scenario->StageAt(index) : nullptr;
       // A stage's first two steps reset it and build its tables and enemies.
-      const bool setUp = stage == nullptr || stage->EventIndex() < 0 || scenario->StageState() == kStageStart;
+      const bool setUp =
+          stage == nullptr || stage->EventIndex() < 0 || scenario->StageState() == GameScenario::kStageStart;
 
       gWatch = !setUp;
       const long long before = counting_new::Count();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/Pictures.h"
+#include "engine/GameCodes.h"
 
 void GamePanel::SetInfo(int status, int life, int repair, int shield, int gift) {
   GameStatus = status;
@@ -15,7 +16,7 @@ void GamePanel::SetInfo(int status, int life, int repair, int shield, int gift) 
 }
 
 void GamePanel::Initialize() {
-  GameStatus = 0;
+  GameStatus = GamePhaseCode::kStartUp;
   FighterLife = 0;
   RepairRemain = 0;
   ShieldType = -1;
@@ -31,9 +32,11 @@ void GamePanel::OffscreenCreated() {
 void GamePanel::PaintOffscreen() {
   if (!OffscreenGraphics) return;
   Graphics& g = *OffscreenGraphics;
-  const int band = GameStatus == 2 ? 2 : (GameStatus == 1 ? 1 : 0);
+  // The band row: 2 during a game, 1 at the title, 0 before it.
+  const int band =
+      GameStatus == GamePhaseCode::kGameStart ? 2 : (GameStatus == GamePhaseCode::kTitle ? 1 : 0);
   g.DrawPicture(PanelPict(), 0, 0, 350, 20, 0, band * 20, 350, 20);
-  if (GameStatus != 2) return;
+  if (GameStatus != GamePhaseCode::kGameStart) return;
   if (FighterLife > 0) g.DrawLine(100, 10, 99 + std::min(FighterLife, 100), 10);
   if (RepairRemain > 0) {
     const int w = 4 * RepairRemain;

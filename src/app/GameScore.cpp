@@ -1,6 +1,7 @@
 #include "app/GameScore.h"
 
 #include "assets/Pictures.h"
+#include "engine/GameCodes.h"
 #include "engine/Numeric.h"
 
 void GameScore::CounterReset() {
@@ -15,7 +16,7 @@ void GameScore::CounterIncrease(int n) {
 
 void GameScore::SetStatus(int status) {
   ItsStatus = status;
-  if (ItsScoreCounter) ItsScoreCounter->SetVisible(status > 1);
+  if (ItsScoreCounter) ItsScoreCounter->SetVisible(status > GamePhaseCode::kTitle);  // while a game runs
   Repaint();
 }
 
@@ -27,7 +28,7 @@ void GameScore::CounterMultiplication(double factor) {
   Repaint();
 }
 
-void GameScore::Initialize() { ItsStatus = 0; }
+void GameScore::Initialize() { ItsStatus = GamePhaseCode::kStartUp; }
 
 void GameScore::OffscreenCreated() {
   ItsScoreCounter = std::make_unique<CounterPicture>(OffscreenPicture, DigitPPict(), 65, 6, "R");

@@ -5,6 +5,7 @@
 #include "app/Menu.h"
 #include "app/PreferenceString.h"
 #include "dialogs/Dialogs.h"
+#include "engine/GameCodes.h"
 #include "platform/Keyboard.h"
 #include "support/App.h"
 
@@ -41,8 +42,8 @@ void MainWindow::Event_EnableMenuItems() {
   Check(GameMenuOpening(), App()->ItsPrefs->GetPartData(prefs::kOpening, 1) != "2");
   if (QAction* easy = GameMenuEasy()) {
     const int level = field.RefDifficultyLevel();
-    easy->setChecked(level != 2);
-    easy->setText(QString::fromUtf8(level == 2 || level == 1 ? "弱虫モード" : "超弱虫モード"));
+    easy->setChecked(level != DifficultyLevelCode::kNormal);
+    easy->setText(QString::fromUtf8(level == DifficultyLevelCode::kVeryEasy ? "超弱虫モード" : "弱虫モード"));
   }
   Enable(GameMenuThread());
   Check(GameMenuThread(), GameHeltz().RefThreadMode());
@@ -57,12 +58,14 @@ bool MainWindow::_GameMenuStart_Action() {
 
 bool MainWindow::_GameMenuEasy_Action() {
   GameField& field = TheGameField();
-  if (field.RefDifficultyLevel() < 2) {
-    field.SetDifficultyLevel(2);
-    App()->ItsPrefs->SetPartData("2", prefs::kDifficulty);
+  if (field.RefDifficultyLevel() < DifficultyLevelCode::kNormal) {
+    field.SetDifficultyLevel(DifficultyLevelCode::kNormal);
+    App()->ItsPrefs->SetPartInteger(DifficultyLevelCode::kNormal, prefs::kDifficulty, 1);
   } else {
-    field.SetDifficultyLevel(platform::Keyboard().OptionKey() ? 0 : 1);
-    App()->ItsPrefs->SetPartData("1", prefs::kDifficulty);
+    field.SetDifficultyLevel(platform::Keyboard().OptionKey() ? DifficultyLevelCode::kVeryEasy
+                                                              : DifficultyLevelCode::kEasy);
+    // The very easy level is kept as easy.
+    App()->ItsPrefs->SetPartInteger(DifficultyLevelCode::kEasy, prefs::kDifficulty, 1);
   }
   return true;
 }
@@ -88,7 +91,7 @@ bool MainWindow::_GameMenuLoad_Action() {
 bool MainWindow::_GameMenuThread_Action() {
   PeriodicTimer& clock = GameHeltz();
   const bool threadMode = !clock.RefThreadMode();
-  if (clock.RefStatus() > 0) {
+  if (clock.RefStatus() != PeriodicTimer::kStopped) {
     clock.TimerStop();
     clock.SetThreadMode(threadMode);
     App()->ItsPrefs->SetPartInteger(threadMode ? 2 : 1, prefs::kClockMode, 1);

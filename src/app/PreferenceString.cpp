@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "engine/GameCodes.h"
 #include "support/ApplPreferences.h"
 
 namespace prefs {
@@ -43,7 +44,7 @@ bool CompleteAndMigrate(ApplPreferences& p) {
     }
     p.SetPartData("2", kDataVersion);
   }
-  if (p.GetPartData(kDifficulty, 1) == "*") p.SetPartData("2", kDifficulty);
+  if (p.GetPartData(kDifficulty, 1) == "*") p.SetPartInteger(DifficultyLevelCode::kNormal, kDifficulty, 1);
   return true;
 }
 

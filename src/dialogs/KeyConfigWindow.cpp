@@ -174,7 +174,7 @@ void KeyConfigWindow::showEvent(QShowEvent* e) {
   if (!opened_) {
     opened_ = true;
     Event_Open();
-  } else if (heltz_.RefStatus() == 0) {
+  } else if (heltz_.RefStatus() == PeriodicTimer::kStopped) {
     // Shown again after a hide (minimised with its window, or run again):
     // the clock stopped with the hide and the grid must keep working.
     heltz_.TimerStart(0);

@@ -48,7 +48,7 @@ void GameAction::FindTarget() {
 }
 
 int GameAction::TestDirection(double x, double y) {
-  if (!IsTargetAvail) return 0;
+  if (!IsTargetAvail) return kNorth;
   const double dx = static_cast<double>(ValidTargetX) - x;
   const double dy = static_cast<double>(ValidTargetY) - y;
   // Kept: standing on the target itself heads down, not up.
@@ -88,7 +88,7 @@ void GameBhv::GameSetup(GameField* field) {
 
 int GameBhv::GameStep(double x, double y) {
   const int upper = ActionUpperBound();
-  if (SequenceIndex > upper) return -1;
+  if (SequenceIndex > upper) return kBehaviourEnded;
   GameAction* a = ItsActionSeq[SequenceIndex].get();
   if (a == nullptr) FatalError("GameBhv: no action at index " + std::to_string(SequenceIndex));
   a->ActionStep();
@@ -125,7 +125,7 @@ double GameBhv::RefInitialPosX() { return InitialPosX + ItsOffsetX; }
 double GameBhv::RefInitialPosY() { return InitialPosY + ItsOffsetY; }
 
 double GameBhv::RefInitialSpeedD() {
-  if (InitialSpeedD >= 0) return InitialSpeedD;
+  if (InitialSpeedD >= 0) return InitialSpeedD;  // a heading; kTowardFirstTarget lies below
   if (ItsActionSeq.empty() || ItsActionSeq[0] == nullptr) return kSouth;
   GameAction* first = ItsActionSeq[0].get();
   first->FindTarget();

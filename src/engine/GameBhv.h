@@ -61,6 +61,13 @@ class GameAction {
 // The values are what GameActionRow::type holds.
 enum GameActionType : int { kFlee = -1, kFixed = 0, kApproach = 1 };
 
+// A start direction that is no heading: at each reset the behaviour heads for
+// its first action's target (see GameBhv::RefInitialSpeedD).
+inline constexpr int kTowardFirstTarget = -1;
+
+// What GameBhv::GameStep answers in place of a heading once its list has ended.
+inline constexpr int kBehaviourEnded = -1;
+
 // One row of a behaviour table (see GameBhvRow).
 struct GameActionRow {
   static constexpr int kUnused = 99;
@@ -74,13 +81,13 @@ struct GameActionRow {
 // A behaviour written as data: start point, initial direction, bonus, up to
 // eight actions in index order and at most one link. End distances are in
 // pixels (the action squares them). A variant is its row and one line:
-//   inline constexpr GameBhvRow kDown{.initialSpeedD = 16, .actions = {{{kFixed, 0, 110, 10}}}};
+//   inline constexpr GameBhvRow kDown{.initialSpeedD = kSouth, .actions = {{{kFixed, 0, 110, 10}}}};
 //   class GameBhvDown : public GameBhvOf<kDown> {};
 struct GameBhvRow {
   static constexpr int kMaxActions = 8;
   double initialPosX = 0.0;
   double initialPosY = 0.0;
-  int initialSpeedD = -1;
+  int initialSpeedD = kTowardFirstTarget;  // a heading, or kTowardFirstTarget
   std::array<GameActionRow, kMaxActions> actions{};
   int linkFrom = -1;  // the action whose end leads to linkTo; -1 none
   int linkTo = -1;
@@ -88,7 +95,8 @@ struct GameBhvRow {
 };
 
 // A behaviour: an ordered list of waypoint actions that answers, for the
-// enemy's centre, the direction to fly (0..31) or -1 once the list has ended.
+// enemy's centre, the direction to fly (0..31) or kBehaviourEnded once the
+// list has ended.
 class GameBhv {
  public:
   GameBhv() = default;
@@ -133,7 +141,7 @@ class GameBhv {
   const GameAction* ActionAt(int index) const;
   double OffsetX() const { return ItsOffsetX; }
   double OffsetY() const { return ItsOffsetY; }
-  // The start direction as set (-1: toward the first target at reset).
+  // The start direction as set (kTowardFirstTarget: toward the first target at reset).
   int InitialDirection() const { return InitialSpeedD; }
 
  protected:

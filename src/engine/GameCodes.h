@@ -13,8 +13,9 @@ inline constexpr int kConfirm = 30;
 }  // namespace GameCommandCode
 
 // The field's EndStatus, as GameField::GameEnd takes it and the area
-// selector's GameEnd reads it. 0 while a game has not ended.
+// selector's GameEnd reads it.
 namespace EndStatusCode {
+inline constexpr int kNotEnded = 0;   // while a game has not ended
 inline constexpr int kGameEnd = 1;    // carried off with no repairs left
 inline constexpr int kGameOver = 2;   // the fighter was destroyed
 inline constexpr int kGameClear = 3;  // the area was cleared
@@ -36,6 +37,20 @@ inline constexpr int kLogo = 0;      // the logo comes down
 inline constexpr int kOpening = 1;   // the opening page
 inline constexpr int kSelector = 2;  // the area selector
 }  // namespace TitleSubPhaseCode
+
+// The sub-phases of the play phase: the end of play after GameEnd.
+namespace PlaySubPhaseCode {
+inline constexpr int kRunning = 0;       // play; only now is GameEnd taken
+inline constexpr int kEnding = 1;        // the wait after GameEnd, then the score is weighed by the level
+inline constexpr int kScoreWeighed = 2;  // the wait with the weighed score, then the end wait
+}  // namespace PlaySubPhaseCode
+
+// The field's difficulty level (ItsDifficultyLevel), as the game menu sets it.
+namespace DifficultyLevelCode {
+inline constexpr int kVeryEasy = 0;  // "超弱虫モード": the score ends as 0 and opens no area
+inline constexpr int kEasy = 1;      // "弱虫モード": the score ends halved
+inline constexpr int kNormal = 2;    // the normal game
+}  // namespace DifficultyLevelCode
 
 // The fighter's status (ItsStatus): 0 ready and -1 dead as every object's.
 namespace FighterStatusCode {

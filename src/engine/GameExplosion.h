@@ -11,6 +11,11 @@
 // of a 4 x 4 sheet; the variants only choose sheet, cell size and sound.
 class GameExplosion {
  public:
+  // Its phase while idle and when just triggered; then frames 0 to kLastFrame.
+  static constexpr int kIdle = -2;
+  static constexpr int kTriggered = -1;
+  static constexpr int kLastFrame = 7;
+
   GameExplosion() = default;
   virtual ~GameExplosion() = default;
   GameExplosion(const GameExplosion&) = delete;
@@ -42,10 +47,6 @@ class GameExplosion {
   int FrameRow() const { return ItsPhase >= 0 ? (ItsPhase < 3 ? ItsPhase : 3) : -1; }
 
  protected:
-  static constexpr int kIdle = -2;
-  static constexpr int kTriggered = -1;
-  static constexpr int kLastFrame = 7;
-
   PicturePtr ItsPicture;
   int ItsPosX = 0;
   int ItsPosY = 0;

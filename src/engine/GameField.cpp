@@ -27,7 +27,7 @@ GameField::~GameField() = default;
 void GameField::Initialize() {
   TotalStartTime = Microseconds();  // the start-up wait measures its second from here
   ItsWaitingCounter = std::make_unique<WaitingCounter>();
-  ItsOpeningMode = 1;
+  ItsOpeningMode = TitleSubPhaseCode::kOpening;
   ItsRecordUpdated = false;
   StartRequest = false;
   DisplayUpdated = true;
@@ -36,8 +36,8 @@ void GameField::Initialize() {
   PanelInfoUpdated = true;
   TitleLogoPosition = 130;
   GameLuckyMode = false;
-  ItsDifficultyLevel = 2;
-  EndStatus = 0;
+  ItsDifficultyLevel = DifficultyLevelCode::kNormal;
+  EndStatus = EndStatusCode::kNotEnded;
   GamePhase = GamePhaseCode::kLoading;
   GameSubPhase = 0;
 }
@@ -96,10 +96,15 @@ void GameField::SetGamePanel(GamePanelView* panel, GameScoreView* score) {
   ItsGameScore = score;
 }
 
-void GameField::SetOpeningMode(int mode) { ItsOpeningMode = mode == 2 ? 2 : 1; }
+void GameField::SetOpeningMode(int mode) {
+  ItsOpeningMode =
+      mode == TitleSubPhaseCode::kSelector ? TitleSubPhaseCode::kSelector : TitleSubPhaseCode::kOpening;
+}
 
 void GameField::SetDifficultyLevel(int level) {
-  if (GamePhase > GamePhaseCode::kTitle || level < 0 || level > 2) return;
+  if (GamePhase > GamePhaseCode::kTitle || level < DifficultyLevelCode::kVeryEasy ||
+      level > DifficultyLevelCode::kNormal)
+    return;
   ItsDifficultyLevel = level;
   DisplayUpdated = true;
 }

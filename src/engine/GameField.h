@@ -190,7 +190,7 @@ class GameField : public OffscreenCanvas {
   int PanelInfoGift = 0;
   GameScoreView* ItsGameScore = nullptr;  // the window's control, not owned
   std::unique_ptr<GameSelector> ItsGameSelector;
-  int ItsOpeningMode = 0;
+  int ItsOpeningMode = 0;  // the title sub-phase the logo leads to: kOpening or kSelector
   int ItsDifficultyLevel = 0;
   bool GameLuckyMode = false;
   PicturePtr ItsFadeMask;

@@ -104,10 +104,10 @@ void GameField::StepTitle() {
     SetMouseCursorHidden(true);
     TitleLogoPosition = kLogoTop;
     ScoreReset();
-    EndStatus = 0;
+    EndStatus = EndStatusCode::kNotEnded;
     GamePhase = GamePhaseCode::kGameStart;
     GameSubPhase = 0;
-    ItsGameScore->SetStatus(2);
+    ItsGameScore->SetStatus(GamePhaseCode::kGameStart);
     if (StatusChanged) StatusChanged();
     PanelInfoUpdated = true;
     DisplayUpdated = true;
@@ -134,7 +134,7 @@ void GameField::StepGameStart() {
     ItsObjBase->GameActive();
     DisplayUpdated = true;
     GamePhase = GamePhaseCode::kPlaying;
-    GameSubPhase = 0;
+    GameSubPhase = PlaySubPhaseCode::kRunning;
   } else {
     GameSubPhase = GameSubPhase + 1;
   }
@@ -162,7 +162,7 @@ void GameField::StepTearDown() {
   }
   GamePhase = GamePhaseCode::kTitle;
   GameSubPhase = TitleSubPhaseCode::kSelector;
-  ItsGameScore->SetStatus(1);
+  ItsGameScore->SetStatus(GamePhaseCode::kTitle);
   if (StatusChanged) StatusChanged();
   SetMouseCursorHidden(false);
   PanelInfoUpdated = true;
@@ -194,10 +194,11 @@ void GameField::StepPlay() {
   ItsObjBase->GameStep();
 
   if (EndRequest && ItsWaitingCounter->CounterTest()) {
-    if (GameSubPhase == 1) {
-      if (ItsDifficultyLevel < 2) ItsGameScore->CounterMultiplication(ItsDifficultyLevel / 2.0);
+    if (GameSubPhase == PlaySubPhaseCode::kEnding) {
+      if (ItsDifficultyLevel < DifficultyLevelCode::kNormal)
+        ItsGameScore->CounterMultiplication(ItsDifficultyLevel / 2.0);
       ItsWaitingCounter->CounterStart(45);
-      GameSubPhase = 2;
+      GameSubPhase = PlaySubPhaseCode::kScoreWeighed;
     } else {
       ItsWaitingCounter->CounterStart(15);
       GamePhase = GamePhaseCode::kEndWait;
@@ -213,7 +214,8 @@ void GameField::GameStart() {
 }
 
 void GameField::GameEnd(int status) {
-  if (GamePhase != GamePhaseCode::kPlaying || GameSubPhase != 0 || EndRequest) return;
+  if (GamePhase != GamePhaseCode::kPlaying || GameSubPhase != PlaySubPhaseCode::kRunning || EndRequest)
+    return;
   SoundPtr sound;
   if (status == EndStatusCode::kGameEnd)
     sound = GameEndSound;
@@ -226,7 +228,7 @@ void GameField::GameEnd(int status) {
   EndRequest = true;
   EndStatus = status;
   ItsWaitingCounter->CounterStart(15);
-  GameSubPhase = 1;
+  GameSubPhase = PlaySubPhaseCode::kEnding;
 }
 
 bool GameField::IsGameReady() { return GamePhase == GamePhaseCode::kTitle && !StartRequest; }

@@ -8,14 +8,14 @@
 #include "platform/Error.h"
 
 void GameObj::GameMove() {
-  if (ItsStatus <= 0) return;
+  if (ItsStatus <= kObjReady) return;
   const double a = Pi8 * CurrentSpeedD;
   CurrentPosX = CurrentPosX + CurrentSpeedR * std::sin(a);
   CurrentPosY = CurrentPosY - CurrentSpeedR * std::cos(a);
 }
 
 void GameObj::DrawObj(Graphics& g) {
-  if (ItsStatus <= 0) return;
+  if (ItsStatus <= kObjReady) return;
   if (ItsSourcePict) {
     g.DrawPicture(ItsSourcePict.get(), ToInt(CurrentPosX), ToInt(CurrentPosY), ItsWidth, ItsHeight,
                   ItsPictIndexX * ItsWidth, ItsPictIndexY * ItsHeight, ItsWidth, ItsHeight);
@@ -24,7 +24,7 @@ void GameObj::DrawObj(Graphics& g) {
 }
 
 void GameObj::GameStep() {
-  if (ItsStatus <= 0) return;
+  if (ItsStatus <= kObjReady) return;
   if (ItsTerminateWait < 0) {
     ObjStep();
   } else if (ItsTerminateWait == 0) {
@@ -115,11 +115,11 @@ void GameObj::GameDestruct() {
 }
 
 void GameObj::SetTerminateWait(int n) {
-  if (ItsStatus > 0 && ItsTerminateWait < 0) ItsTerminateWait = n;
+  if (ItsStatus > kObjReady && ItsTerminateWait < 0) ItsTerminateWait = n;
 }
 
 int GameObj::GetDirection(GameObj* other, int heading) {
-  Direction d = 0;
+  Direction d = kNorth;
   if (other->IsObjActive()) {
     d = DirectionOf(other->RefCenterX() - RefCenterX(), other->RefCenterY() - RefCenterY());
   }

@@ -56,7 +56,7 @@ class GameObj {
   virtual double GetDistance2(GameObj* other);
   virtual bool IsObjReady() { return ItsStatus == kObjReady; }
   virtual bool IsObjDead() { return ItsStatus == kObjDead; }
-  virtual bool IsObjActive() { return ItsStatus > 0; }
+  virtual bool IsObjActive() { return ItsStatus > kObjReady; }
   virtual int RefAttack() { return ItsAttack; }
   virtual double RefBoundIn() { return ItsBoundIn; }
   virtual double RefBoundOut() { return ItsBoundOut; }

@@ -14,11 +14,6 @@
 
 namespace {
 
-// Base statuses beyond the common ones.
-constexpr int kStart = 1, kRepairing = 2, kLaunching = 3, kFighterFree = 4, kPullingIn = 5, kTractor = 6,
-              kLeavingEnd = 10, kEndingEnd = 11, kLeavingOver = 12, kEndingOver = 13, kLeavingClear = 14,
-              kEndingClear = 15;
-
 constexpr double kCatchRange2 = 529.0;  // centres closer than 23 pixels
 constexpr double kDockRange2 = 25.0;    // centres closer than 5 pixels
 
@@ -71,7 +66,7 @@ void GameObjBase::Steer(bool tractor) {
     if (tractor) {
       d = DirectionOf(dx, dy);  // both components are non-zero here
     } else {
-      d = dx > 2 ? 12 : 20;  // down and to the right, down and to the left
+      d = dx > 2 ? kSouthEast : kSouthWest;
     }
   } else if (dy > 2) {
     d = kSouth;
@@ -117,8 +112,8 @@ void GameObjBase::Catch() {
 void GameObjBase::Finish(int endStatus, bool carryingFighter) {
   ItsGameField->GameEnd(endStatus);
   CurrentSpeedR = 0.0;
-  CurrentSpeedD = 0;
-  if (carryingFighter) ItsObjFighter->SetSpeed(0.0, 0);  // a destroyed fighter is left alone
+  CurrentSpeedD = kNorth;
+  if (carryingFighter) ItsObjFighter->SetSpeed(0.0, kNorth);  // a destroyed fighter is left alone
   ItsStatus = kObjDead;
 }
 

@@ -10,6 +10,11 @@ class GameScenario;
 // the scenario's end, and ends the game with its end status.
 class GameObjBase : public GameObj {
  public:
+  // Base statuses beyond the common ones.
+  static constexpr int kStart = 1, kRepairing = 2, kLaunching = 3, kFighterFree = 4, kPullingIn = 5,
+                       kTractor = 6, kLeavingEnd = 10, kEndingEnd = 11, kLeavingOver = 12, kEndingOver = 13,
+                       kLeavingClear = 14, kEndingClear = 15;
+
   virtual void SetFighter(GameObjFighter* fighter);
   virtual void SetScenario(GameScenario* scenario);
   virtual void DrawTractor(Graphics& g);

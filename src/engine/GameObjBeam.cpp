@@ -18,7 +18,7 @@ void GameObjBeam::ObjReset() {
   CurrentPosX = 0.0;
   CurrentPosY = 0.0;
   CurrentSpeedR = 0.0;
-  CurrentSpeedD = 0;
+  CurrentSpeedD = kNorth;
 }
 
 void GameObjBeam::BeamRelease(double x, double y) {

@@ -16,7 +16,7 @@ void GameObjEnemy::ObjReset() {
   } else {
     CurrentPosX = 0.0;
     CurrentPosY = 0.0;
-    CurrentSpeedD = 0;
+    CurrentSpeedD = kNorth;
   }
   if (ItsGunner != nullptr) ItsGunner->GameReset();
   CurrentSpeedR = 0.0;
@@ -29,7 +29,7 @@ void GameObjEnemy::ObjReset() {
 
 void GameObjEnemy::ObjStep() {
   if (ItsStatus == kSteered) {
-    int d = -1;
+    int d = kBehaviourEnded;
     if (ItsBehavior != nullptr) d = ItsBehavior->GameStep(RefCenterX(), RefCenterY());
     if (d < 0) {
       // The behaviour has ended (or there is none): heading and speed stay.
@@ -42,9 +42,9 @@ void GameObjEnemy::ObjStep() {
       } else if (d != CurrentSpeedD && RotationWait >= ItsRotationMoment) {
         const Direction diff = RelativeDirection(d, CurrentSpeedD);
         int turn;
-        if (diff < 16) {
+        if (diff < kSouth) {
           turn = 1;
-        } else if (diff > 16) {
+        } else if (diff > kSouth) {
           turn = -1;
         } else {
           // Straight behind: either way, with equal chance.

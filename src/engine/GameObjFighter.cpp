@@ -40,7 +40,7 @@ void GameObjFighter::ObjReset() {
   CurrentPosX = 184.0;
   CurrentPosY = 310.0;
   CurrentSpeedR = 0.0;
-  CurrentSpeedD = 0;
+  CurrentSpeedD = kNorth;
   ItsPictIndexX = 0;
   ItsPictIndexY = 0;
   ItsPhase = 0;
@@ -235,7 +235,7 @@ int GameObjFighter::TestRepairGift() {
 }
 
 bool GameObjFighter::IsFighterVisible() {
-  if (ItsStatus <= 0) return false;
+  if (ItsStatus <= kObjReady) return false;
   return !(ItsShieldType == 2 && ItsShieldBase == 0);
 }
 

@@ -3,20 +3,12 @@
 #include <string>
 
 #include "assets/Sounds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "platform/Error.h"
 #include "support/App.h"
 
 namespace {
-constexpr int kNotStarted = 0;
-constexpr int kRunning = 1;
-constexpr int kEnded = 2;
-
-constexpr int kStageStart = 0;
-constexpr int kStageRunning = 1;
-constexpr int kStageEventsDone = 2;
-constexpr int kStageEndWait = 3;
-
 constexpr int kWaitBetweenStages = 15;
 constexpr int kWaitAfterLastStage = 30;
 }  // namespace
@@ -24,7 +16,7 @@ constexpr int kWaitAfterLastStage = 30;
 void GameScenario::Constructor(GameField* field) {
   ItsGameField = field;
   StageEndWait = std::make_unique<WaitingCounter>();
-  ScenarioCondition = 0;
+  ScenarioCondition = ScenarioConditionCode::kNeverOffered;
   IsConstructed = true;
   StagesSetup();
   GameReset();

@@ -33,6 +33,17 @@ struct GameStageRow {
 // from the base's constructor, so Constructor is a method run after it.
 class GameScenario {
  public:
+  // Its status (ItsStatus).
+  static constexpr int kNotStarted = 0;
+  static constexpr int kRunning = 1;
+  static constexpr int kEnded = 2;
+
+  // The current stage's state (StageStatus).
+  static constexpr int kStageStart = 0;
+  static constexpr int kStageRunning = 1;
+  static constexpr int kStageEventsDone = 2;
+  static constexpr int kStageEndWait = 3;
+
   GameScenario() = default;
   virtual ~GameScenario() = default;
   GameScenario(const GameScenario&) = delete;

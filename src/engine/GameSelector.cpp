@@ -15,8 +15,6 @@ constexpr int kRowTop = 110;
 constexpr int kRowHeight = 16;
 constexpr int kLabelWidth = 50;
 constexpr int kMarkSize = 15;
-constexpr int kStatusRunning = 1;
-constexpr int kStatusKeyTaken = 2;
 }  // namespace
 
 GameSelector::GameSelector(GameField* field, const PicturePtr& picture) : ItsPicture(picture) {
@@ -31,7 +29,7 @@ GameSelector::GameSelector(GameField* field, const PicturePtr& picture) : ItsPic
   ItsScenarioLimit = 1;
   CurrentScenario = 1;
   RecordUpIndex = -1;
-  GameStatus = 0;
+  GameStatus = kStatusNone;
   const PicturePtr digits = DigitFPict();
   for (int i = 0; i <= kAreaUpper; ++i) {
     auto counter = std::make_unique<CounterPicture>(picture, digits, 270, 98 + kRowHeight * i, "R");
@@ -102,9 +100,9 @@ bool GameSelector::GameEnd(int score, int endStatus, int level) {
   };
   if (endStatus == EndStatusCode::kGameEnd) {
     takeRecord();
-    // Kept: level 0 opens no area.
-    if (level > 0 && CurrentScenario > 0 && CurrentScenario < ValidScenario &&
-        CurrentScenario == ItsScenarioLimit && GameStatus > 1) {
+    // Kept: the very easy level opens no area.
+    if (level > DifficultyLevelCode::kVeryEasy && CurrentScenario > 0 && CurrentScenario < ValidScenario &&
+        CurrentScenario == ItsScenarioLimit && GameStatus >= kStatusKeyTaken) {
       ItsScenarioLimit = CurrentScenario + 1;
       changed = true;
     }
@@ -115,7 +113,7 @@ bool GameSelector::GameEnd(int score, int endStatus, int level) {
       ItsClearArrey[CurrentScenario] = mark;
       changed = true;
     }
-    if (level > 0 && CurrentScenario > 0) {
+    if (level > DifficultyLevelCode::kVeryEasy && CurrentScenario > 0) {
       if (CurrentScenario < ValidScenario) ++CurrentScenario;
       if (ItsScenarioLimit < CurrentScenario) {
         ItsScenarioLimit = CurrentScenario;

@@ -17,6 +17,11 @@ class GameSelector {
  public:
   static constexpr int kAreaUpper = 9;  // arrays 0..9
 
+  // The selector's GameStatus: what the game in hand has done.
+  static constexpr int kStatusNone = 0;      // no game started yet
+  static constexpr int kStatusRunning = 1;   // a game started (GameStart)
+  static constexpr int kStatusKeyTaken = 2;  // its area key taken (GameCheckPoint): it may open the next area
+
   // picture is the field's off-screen picture, which the rows and record
   // counters are drawn into.
   GameSelector(GameField* field, const PicturePtr& picture);

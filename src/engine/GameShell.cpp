@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/GameSoundsModule.h"
+#include "engine/GameCodes.h"
 #include "engine/Numeric.h"
 #include "engine/SoundPriority.h"
 #include "support/App.h"
@@ -10,8 +11,6 @@
 namespace {
 constexpr double kShellSpeed = 3.5;
 constexpr double kHalfCell = 2.0;  // the centre is 2 pixels in from the 4 x 4 cell's corner
-constexpr int kFree = -1;
-constexpr int kFlying = 0;
 }  // namespace
 
 // Qualified: a constructor runs this class's GameReset, never a subclass's.
@@ -63,11 +62,11 @@ int GameShell::RefAttack() { return ItsAttack; }
 
 void GameShell::SetPowerLevel(int level, bool lucky) {
   switch (level) {
-    case 0:
+    case DifficultyLevelCode::kVeryEasy:
       ItsPowerLevel = 0;
       ItsAttack = 2;
       break;
-    case 1:
+    case DifficultyLevelCode::kEasy:
       ItsPowerLevel = 1;
       ItsAttack = lucky ? 4 : 5;
       break;

@@ -5,6 +5,10 @@
 // an angle in radians, clockwise from up. The field owns a fixed ring of 96.
 class GameShell {
  public:
+  // Its status (ItsStatus).
+  static constexpr int kFree = -1;
+  static constexpr int kFlying = 0;
+
   GameShell();  // free, at normal power
   virtual ~GameShell() = default;
 
@@ -32,7 +36,7 @@ class GameShell {
   double CurrentPosY = 0.0;
   double CurrentSpeedD = 0.0;
   double CurrentSpeedR = 0.0;
-  int ItsStatus = -1;
+  int ItsStatus = kFree;
   int ItsPowerLevel = 2;
   int ItsAttack = 10;
 };

@@ -7,10 +7,14 @@
 using Direction = int;
 
 inline constexpr int kCompassSteps = 32;
-inline constexpr Direction kNorth = 0;   // up the field
-inline constexpr Direction kEast = 8;    // right
-inline constexpr Direction kSouth = 16;  // down the field
-inline constexpr Direction kWest = 24;   // left
+inline constexpr Direction kNorth = 0;       // up the field
+inline constexpr Direction kNorthEast = 4;   // up and to the right
+inline constexpr Direction kEast = 8;        // right
+inline constexpr Direction kSouthEast = 12;  // down and to the right
+inline constexpr Direction kSouth = 16;      // down the field
+inline constexpr Direction kSouthWest = 20;  // down and to the left
+inline constexpr Direction kWest = 24;       // left
+inline constexpr Direction kNorthWest = 28;  // up and to the left
 
 // Heading d turned by steps (clockwise when positive), back on the compass:
 // Turned(31, 1) is 0 and Turned(0, -1) is 31, for any whole d and steps.

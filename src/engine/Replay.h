@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
@@ -102,7 +103,7 @@ enum ReplayKey : std::uint8_t {
 // last entry) until the game is torn down.
 struct ReplayScript {
   std::uint64_t seed = 12345;
-  int difficulty = 2;
+  int difficulty = DifficultyLevelCode::kNormal;
   int area = -1;  // the scenario index (0..9) to play, every area opened first; -1 the selector's own
   std::vector<std::uint8_t> keys;
   int checksumEvery = 30;
@@ -112,7 +113,7 @@ struct ReplayScript {
 struct ReplayResult {
   bool finished = false;  // the game was played to its tear-down
   int score = 0;
-  int endStatus = 0;
+  int endStatus = EndStatusCode::kNotEnded;
   int playSteps = 0;  // steps from the start of play to the tear-down
   int scenario = -1;  // the scenario index the selector started
   double fighterX = 0, fighterY = 0;

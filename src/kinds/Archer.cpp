@@ -24,7 +24,7 @@ void GameObjArcher::KindSetup() {
 void GameObjArcher::KindReset() {
   ItsSlaveWait = kFirstWait;
   ItsSlaveIndex = 0;
-  ItsDirection = 0;
+  ItsDirection = kNorth;
 }
 
 void GameObjArcher::EnemyStep() {
@@ -39,9 +39,9 @@ void GameObjArcher::EnemyStep() {
     }
   } else {
     r = GetDirection(fighter, ItsDirection);  // measured before this step's turn
-    if (r >= 1 && r <= 16) {
+    if (r >= 1 && r <= kSouth) {
       ItsDirection = Turned(ItsDirection, 1);  // a fighter straight behind is chased clockwise
-    } else if (r >= 17) {
+    } else if (r > kSouth) {
       ItsDirection = Turned(ItsDirection, -1);
     }
   }

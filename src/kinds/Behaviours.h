@@ -5,6 +5,7 @@
 // the variant's one line. All start on the placement point (0, 0). Stage
 // scripts and launchers make them by class.
 #include "engine/GameBhv.h"
+#include "engine/Numeric.h"
 
 namespace bhv_rows {
 
@@ -14,7 +15,7 @@ namespace bhv_rows {
 
 // GameBhvDown
 inline constexpr GameBhvRow kDown{
-    .initialSpeedD = 16,
+    .initialSpeedD = kSouth,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,       0,  110,  10,    0},  // 0
@@ -22,7 +23,7 @@ inline constexpr GameBhvRow kDown{
 
 // GameBhvRight
 inline constexpr GameBhvRow kRight{
-    .initialSpeedD = 8,
+    .initialSpeedD = kEast,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     110,    0,  10,    0},  // 0
@@ -30,7 +31,7 @@ inline constexpr GameBhvRow kRight{
 
 // GameBhvLeft
 inline constexpr GameBhvRow kLeft{
-    .initialSpeedD = 24,
+    .initialSpeedD = kWest,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,    -110,    0,  10,    0},  // 0
@@ -38,7 +39,7 @@ inline constexpr GameBhvRow kLeft{
 
 // GameBhvUp
 inline constexpr GameBhvRow kUp{
-    .initialSpeedD = 0,
+    .initialSpeedD = kNorth,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,       0, -110,  10,    0},  // 0
@@ -46,7 +47,7 @@ inline constexpr GameBhvRow kUp{
 
 // GameBhvDownRight
 inline constexpr GameBhvRow kDownRight{
-    .initialSpeedD = 12,
+    .initialSpeedD = kSouthEast,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,      80,   80,  10,    0},  // 0
@@ -54,7 +55,7 @@ inline constexpr GameBhvRow kDownRight{
 
 // GameBhvDownLeft
 inline constexpr GameBhvRow kDownLeft{
-    .initialSpeedD = 20,
+    .initialSpeedD = kSouthWest,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     -80,   80,  10,    0},  // 0
@@ -62,7 +63,7 @@ inline constexpr GameBhvRow kDownLeft{
 
 // GameBhvUpRight
 inline constexpr GameBhvRow kUpRight{
-    .initialSpeedD = 4,
+    .initialSpeedD = kNorthEast,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,      80,  -80,  10,    0},  // 0
@@ -70,7 +71,7 @@ inline constexpr GameBhvRow kUpRight{
 
 // GameBhvUpLeft
 inline constexpr GameBhvRow kUpLeft{
-    .initialSpeedD = 28,
+    .initialSpeedD = kNorthWest,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     -80,  -80,  10,    0},  // 0
@@ -78,7 +79,7 @@ inline constexpr GameBhvRow kUpLeft{
 
 // GameBhvChaseS
 inline constexpr GameBhvRow kChaseS{
-    .initialSpeedD = -1,
+    .initialSpeedD = kTowardFirstTarget,
     .actions = {{
         // type        x     y  end  limit
         {kApproach,    0,    0,   5,    0},  // 0
@@ -87,7 +88,7 @@ inline constexpr GameBhvRow kChaseS{
 
 // GameBhvChaseL
 inline constexpr GameBhvRow kChaseL{
-    .initialSpeedD = -1,
+    .initialSpeedD = kTowardFirstTarget,
     .actions = {{
         // type        x     y  end  limit
         {kApproach,    0,    0,  15,    0},  // 0
@@ -97,7 +98,7 @@ inline constexpr GameBhvRow kChaseL{
 
 // GameBhvChase100
 inline constexpr GameBhvRow kChase100{
-    .initialSpeedD = -1,
+    .initialSpeedD = kTowardFirstTarget,
     .actions = {{
         // type        x     y  end  limit
         {kApproach,    0,    0, 100,    0},  // 0
@@ -107,7 +108,7 @@ inline constexpr GameBhvRow kChase100{
 
 // GameBhvChase200
 inline constexpr GameBhvRow kChase200{
-    .initialSpeedD = -1,
+    .initialSpeedD = kTowardFirstTarget,
     .actions = {{
         // type        x     y  end  limit
         {kApproach,    0,    0, 200,    0},  // 0
@@ -117,7 +118,7 @@ inline constexpr GameBhvRow kChase200{
 
 // GameBhvChaseAway
 inline constexpr GameBhvRow kChaseAway{
-    .initialSpeedD = -1,
+    .initialSpeedD = kTowardFirstTarget,
     .actions = {{
         // type        x     y  end  limit
         {kApproach,    0,    0, 100,    0},  // 0
@@ -127,7 +128,7 @@ inline constexpr GameBhvRow kChaseAway{
 
 // GameBhvDownRightChaseL
 inline constexpr GameBhvRow kDownRightChaseL{
-    .initialSpeedD = 12,
+    .initialSpeedD = kSouthEast,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,      60,   60,  10,    0},  // 0
@@ -138,7 +139,7 @@ inline constexpr GameBhvRow kDownRightChaseL{
 
 // GameBhvDownLeftChaseL
 inline constexpr GameBhvRow kDownLeftChaseL{
-    .initialSpeedD = 20,
+    .initialSpeedD = kSouthWest,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     -60,   60,  10,    0},  // 0
@@ -149,7 +150,7 @@ inline constexpr GameBhvRow kDownLeftChaseL{
 
 // GameBhvUpRightChaseL
 inline constexpr GameBhvRow kUpRightChaseL{
-    .initialSpeedD = 4,
+    .initialSpeedD = kNorthEast,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,      60,  -60,  10,    0},  // 0
@@ -160,7 +161,7 @@ inline constexpr GameBhvRow kUpRightChaseL{
 
 // GameBhvUpLeftChaseL
 inline constexpr GameBhvRow kUpLeftChaseL{
-    .initialSpeedD = 28,
+    .initialSpeedD = kNorthWest,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     -60,  -60,  10,    0},  // 0
@@ -171,7 +172,7 @@ inline constexpr GameBhvRow kUpLeftChaseL{
 
 // GameBhvBoss1
 inline constexpr GameBhvRow kBoss1{
-    .initialSpeedD = 20,
+    .initialSpeedD = kSouthWest,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     -30,   30,  10,    0},  // 0
@@ -183,7 +184,7 @@ inline constexpr GameBhvRow kBoss1{
 
 // GameBhvBoss2
 inline constexpr GameBhvRow kBoss2{
-    .initialSpeedD = 16,
+    .initialSpeedD = kSouth,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,       0,   30,  10,    0},  // 0
@@ -195,7 +196,7 @@ inline constexpr GameBhvRow kBoss2{
 
 // GameBhvBoss3
 inline constexpr GameBhvRow kBoss3{
-    .initialSpeedD = 8,
+    .initialSpeedD = kEast,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,      30,    0,  10,    0},  // 0
@@ -207,7 +208,7 @@ inline constexpr GameBhvRow kBoss3{
 
 // GameBhvAim: re-aims for at most three steps (time limit 2), then ends.
 inline constexpr GameBhvRow kAim{
-    .initialSpeedD = -1,
+    .initialSpeedD = kTowardFirstTarget,
     .actions = {{
         // type        x     y  end  limit
         {kApproach,    0,    0,   5,    2},  // 0
@@ -216,7 +217,7 @@ inline constexpr GameBhvRow kAim{
 
 // GameBhvDownChaseL
 inline constexpr GameBhvRow kDownChaseL{
-    .initialSpeedD = 16,
+    .initialSpeedD = kSouth,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,       0,   80,  10,    0},  // 0
@@ -227,7 +228,7 @@ inline constexpr GameBhvRow kDownChaseL{
 
 // GameBhvRightChaseL
 inline constexpr GameBhvRow kRightChaseL{
-    .initialSpeedD = 8,
+    .initialSpeedD = kEast,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,      80,    0,  10,    0},  // 0
@@ -238,7 +239,7 @@ inline constexpr GameBhvRow kRightChaseL{
 
 // GameBhvLeftChaseL
 inline constexpr GameBhvRow kLeftChaseL{
-    .initialSpeedD = 24,
+    .initialSpeedD = kWest,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     -80,    0,  10,    0},  // 0
@@ -249,7 +250,7 @@ inline constexpr GameBhvRow kLeftChaseL{
 
 // GameBhvUpChaseL
 inline constexpr GameBhvRow kUpChaseL{
-    .initialSpeedD = 0,
+    .initialSpeedD = kNorth,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,       0,  -80,  10,    0},  // 0
@@ -260,7 +261,7 @@ inline constexpr GameBhvRow kUpChaseL{
 
 // GameBhvRoundR100. Kept: the diagonals are the whole number 71.
 inline constexpr GameBhvRow kRoundR100{
-    .initialSpeedD = 8,
+    .initialSpeedD = kEast,
     .actions = {{
         // type        x     y  end  limit
         {kApproach,  100,    0,  30,    0},  // 0
@@ -276,7 +277,7 @@ inline constexpr GameBhvRow kRoundR100{
 
 // GameBhvRoundL100
 inline constexpr GameBhvRow kRoundL100{
-    .initialSpeedD = 24,
+    .initialSpeedD = kWest,
     .actions = {{
         // type        x     y  end  limit
         {kApproach, -100,    0,  30,    0},  // 0
@@ -292,7 +293,7 @@ inline constexpr GameBhvRow kRoundL100{
 
 // GameBhvDown150Stay
 inline constexpr GameBhvRow kDown150Stay{
-    .initialSpeedD = 16,
+    .initialSpeedD = kSouth,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,       0,  170,  10,    0},  // 0
@@ -302,7 +303,7 @@ inline constexpr GameBhvRow kDown150Stay{
 
 // GameBhvRight100Stay
 inline constexpr GameBhvRow kRight100Stay{
-    .initialSpeedD = 8,
+    .initialSpeedD = kEast,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     120,   10,  10,    0},  // 0
@@ -312,7 +313,7 @@ inline constexpr GameBhvRow kRight100Stay{
 
 // GameBhvLeft100Stay
 inline constexpr GameBhvRow kLeft100Stay{
-    .initialSpeedD = 24,
+    .initialSpeedD = kWest,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,    -120,   10,  10,    0},  // 0
@@ -322,7 +323,7 @@ inline constexpr GameBhvRow kLeft100Stay{
 
 // GameBhvDown2RightChaseL
 inline constexpr GameBhvRow kDown2RightChaseL{
-    .initialSpeedD = 13,
+    .initialSpeedD = kSouthEast + 1,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,      20,   35,  10,    0},  // 0
@@ -333,7 +334,7 @@ inline constexpr GameBhvRow kDown2RightChaseL{
 
 // GameBhvDown2LeftChaseL
 inline constexpr GameBhvRow kDown2LeftChaseL{
-    .initialSpeedD = 19,
+    .initialSpeedD = kSouthWest - 1,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     -20,   35,  10,    0},  // 0
@@ -344,7 +345,7 @@ inline constexpr GameBhvRow kDown2LeftChaseL{
 
 // GameBhvUp2Right
 inline constexpr GameBhvRow kUp2Right{
-    .initialSpeedD = 3,
+    .initialSpeedD = kNorthEast - 1,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,      20,  -35,  10,    0},  // 0
@@ -352,7 +353,7 @@ inline constexpr GameBhvRow kUp2Right{
 
 // GameBhvUp2Left
 inline constexpr GameBhvRow kUp2Left{
-    .initialSpeedD = 29,
+    .initialSpeedD = kNorthWest + 1,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     -20,  -35,  10,    0},  // 0
@@ -360,7 +361,7 @@ inline constexpr GameBhvRow kUp2Left{
 
 // GameBhvBossS
 inline constexpr GameBhvRow kBossS{
-    .initialSpeedD = 20,
+    .initialSpeedD = kSouthWest,
     .actions = {{
         // type        x     y  end  limit
         {kFixed,     -20,   20,  10,    0},  // 0

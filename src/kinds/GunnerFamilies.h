@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/GameGunner.h"
+#include "engine/Numeric.h"
 #include "engine/TableRow.h"
 
 // A ring gunner: the interval counter's start value, the bonus, and whether
@@ -25,7 +26,6 @@ class GameGunnerRingOf : public GameGunnerCounting {
  public:
   static constexpr const GameGunnerRingRow& kRow = RowOf<Table, Index>();
   static constexpr int kRestartAbove = 149;
-  static constexpr int kRingDirections = 32;
 
  protected:
   void GunnerReset() override { ResetFromRow(kRow); }
@@ -35,7 +35,7 @@ class GameGunnerRingOf : public GameGunnerCounting {
       return;
     }
     if (ItsIntervalCounter < 1) {
-      for (int d = 0; d < kRingDirections; ++d) {
+      for (Direction d = kNorth; d < kCompassSteps; ++d) {
         if (!FireDirection(d)) break;
       }
     }

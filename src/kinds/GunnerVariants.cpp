@@ -69,7 +69,7 @@ void GameGunnerS120Side::GunnerStep() {
   if (!FighterInReach()) return;
   const int heading = ItsOwner->RefSpeedD();
   // Kept: a refused pair is lost and the counter restarts all the same.
-  FireDirection(Turned(heading, 8));
-  FireDirection(Turned(heading, 24));
+  FireDirection(Turned(heading, kEast));  // a quarter turn right of the heading
+  FireDirection(Turned(heading, kWest));  // and left
   ItsIntervalCounter = 0;
 }

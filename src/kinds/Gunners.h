@@ -112,7 +112,7 @@ class GameGunnerTurnOf : public GameGunnerCounting {
   void GunnerReset() override {
     ItsScore = kScore;
     ItsIntervalCounter = kStart;
-    ItsShellDirectuin = 0;
+    ItsShellDirectuin = kNorth;
   }
 
   int ItsShellDirectuin = 0;

@@ -32,18 +32,18 @@ void GameObjSuperBoss::KindSetup() {
 }
 
 void GameObjSuperBoss::KindReset() {
-  ItsStartStatus = 0;
+  ItsStartStatus = kIntro;
   ItsSilentMode = true;  // the gun is silent through the intro
   ItsPhase = kFirstPhase;
 }
 
 void GameObjSuperBoss::EnemyStep() {
   ItsPhase = (ItsPhase + 1) % kCycle;
-  if (ItsStartStatus == 0) {
+  if (ItsStartStatus == kIntro) {
     if (ItsPhase == 0) {
       ItsAttack = kBattleAttack;
       ItsSilentMode = false;
-      ItsStartStatus = 1;
+      ItsStartStatus = kBattle;
     } else if (ItsPhase == 16) {
       App()->ItsSoundPlayer->PushQueue(ObjBigBossSound, sound_priority::kEvent);
     }
@@ -51,7 +51,7 @@ void GameObjSuperBoss::EnemyStep() {
     BattleStep();
   }
   // The intro shows cells 1 to 15 on its phases 17 to 31; the battle cell 15.
-  ItsPictIndexX = ItsStartStatus == 0 ? std::max(ItsPhase - 16, 0) : 15;
+  ItsPictIndexX = ItsStartStatus == kIntro ? std::max(ItsPhase - 16, 0) : 15;
   ItsPictIndexY = 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "assets/ObjPicturesModule.h"
 #include "engine/GameObjEnemy.h"
+#include "engine/Numeric.h"
 
 class GameSlave;
 
@@ -23,8 +24,11 @@ class GameObjSuperBoss : public GameEnemyOf<kSuperBossKinds, 0> {
  public:
   // The launchers' slots.
   enum Slot { kShield, kMinionR, kMinionL, kStealthR, kStealthL, kRunnerR, kRunnerL, kSlotCount };
-  static constexpr int kCycle = 32;
+  static constexpr int kCycle = kCompassSteps;  // the eye's phase goes once round the compass
   static constexpr int kBattleAttack = 500;
+  // ItsStartStatus: the intro (the gun silent), then the battle.
+  static constexpr int kIntro = 0;
+  static constexpr int kBattle = 1;
   static constexpr int kFirstPhase = 14;  // the first step is phase 15, the intro ends at the wrap to 0
   static constexpr double kDiverReach2 = 22500.0;  // 150 pixels, squared
 

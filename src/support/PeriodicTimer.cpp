@@ -40,18 +40,18 @@ PeriodicTimer::~PeriodicTimer() {
 std::string PeriodicTimer::VersionInfo() { return "2012-05-27,1"; }
 
 void PeriodicTimer::Setup(int period, int interval) {
-  if (ItsStatus != 0) return;
+  if (ItsStatus != kStopped) return;
   ItsPeriod = period;
   ItsInterval = interval;
 }
 
 void PeriodicTimer::SetLowLoadMode(bool on) {
-  if (ItsStatus != 0) return;
+  if (ItsStatus != kStopped) return;
   LowLoadMode = on;
 }
 
 void PeriodicTimer::SetThreadMode(bool on) {
-  if (ItsStatus != 0) return;
+  if (ItsStatus != kStopped) return;
   if (ItsPeriodicThread) ItsPeriodicThread->Kill();
   ItsPeriodicThread.reset();
   ItsThreadMode = on;
@@ -63,8 +63,8 @@ void PeriodicTimer::SetThreadMode(bool on) {
 }
 
 void PeriodicTimer::TimerStart(int skip) {
-  if (ItsStatus != 0) return;
-  ItsStatus = 9;
+  if (ItsStatus != kStopped) return;
+  ItsStatus = kSwitching;
   if (PeriodicStart) PeriodicStart();
   ItsSuspendCounter = skip;
   LastTime = Microseconds();
@@ -81,16 +81,16 @@ void PeriodicTimer::TimerStart(int skip) {
     // A loop still winding down from an earlier start is replaced by a fresh run.
     ItsPeriodicThread->Kill();
     ItsPeriodicThread->Run();
-    ItsStatus = 2;
+    ItsStatus = kThreadRunning;
   } else {
     SetMode(ModeMultiple);
-    ItsStatus = 1;
+    ItsStatus = kTimerRunning;
   }
 }
 
 void PeriodicTimer::TimerStop() {
-  if (ItsStatus != 1 && ItsStatus != 2) return;
-  ItsStatus = 9;
+  if (ItsStatus != kTimerRunning && ItsStatus != kThreadRunning) return;
+  ItsStatus = kSwitching;
   if (ItsThreadMode && ItsPeriodicThread) {
     ItsPeriodicThread->StopThread();
   } else {
@@ -99,15 +99,15 @@ void PeriodicTimer::TimerStop() {
   ItsLoadRate = 0;
   ItsLoadStatus = false;
   if (PeriodicStop) PeriodicStop();
-  ItsStatus = 0;
+  ItsStatus = kStopped;
 }
 
 void PeriodicTimer::TimerSync() {
-  if (ItsStatus > 0) ForceSyncFlag = true;
+  if (ItsStatus != kStopped) ForceSyncFlag = true;
 }
 
 void PeriodicTimer::ExternalTrigger() {
-  if (ItsStatus == 2) TimingTest();
+  if (ItsStatus == kThreadRunning) TimingTest();
 }
 
 void PeriodicTimer::Event_Action() { TimingTest(); }

@@ -28,6 +28,12 @@ class PeriodicThread : public CooperativeThread {
 // schedule, with the load of the previous step (negated after an overload).
 class PeriodicTimer : public TimerControl {
  public:
+  // Its status (RefStatus).
+  static constexpr int kStopped = 0;
+  static constexpr int kTimerRunning = 1;   // raised by the window's timer
+  static constexpr int kThreadRunning = 2;  // raised by its own thread
+  static constexpr int kSwitching = 9;      // while it starts or stops
+
   PeriodicTimer();
   ~PeriodicTimer() override;
 
@@ -68,7 +74,7 @@ class PeriodicTimer : public TimerControl {
   bool ForceSyncFlag = false;
   std::unique_ptr<PeriodicThread> ItsPeriodicThread;
   bool ItsThreadMode = false;
-  int ItsStatus = 0;
+  int ItsStatus = kStopped;
   int ItsSuspendCounter = 0;
 
  private:

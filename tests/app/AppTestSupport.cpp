@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/Menu.h"
 #include "app/Startup.h"
+#include "engine/GameCodes.h"
 #include "platform/Files.h"
 #include "support/ApplPreferences.h"
 
@@ -70,8 +71,8 @@ void AppHarness::Tick(int load) {
 
 void AppHarness::RunToTitle() {
   FireStartupDelay();
-  for (int i = 0; i < 100 && TheMainWindow()->TheGameField().Phase() != 1; ++i) Tick();
-  ASSERT_EQ(TheMainWindow()->TheGameField().Phase(), 1) << "the title never came";
+  for (int i = 0; i < 100 && TheMainWindow()->TheGameField().Phase() != GamePhaseCode::kTitle; ++i) Tick();
+  ASSERT_EQ(TheMainWindow()->TheGameField().Phase(), GamePhaseCode::kTitle) << "the title never came";
 }
 
 void AppHarness::RunToSelector() {

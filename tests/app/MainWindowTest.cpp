@@ -14,11 +14,13 @@
 #include "app/MainWindow.h"
 #include "app/PreferenceString.h"
 #include "common/StateWait.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameSelector.h"
 #include "platform/Sound.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/ApplPreferences.h"
+#include "support/PeriodicTimer.h"
 
 namespace {
 
@@ -39,10 +41,11 @@ TEST(MainWindow, FirstRunOpensWithTheDefaultString) {
   EXPECT_FALSE(h.Window().IsKeydownAvail);
   EXPECT_FALSE(h.Window().TheGameLoad().RefEnable());
   EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 1);
-  EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), 2);
+  EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), DifficultyLevelCode::kNormal);
   EXPECT_EQ(h.App().ItsSoundPlayer->RefVolume(), 0);
   EXPECT_FALSE(h.App().ItsDebugSoundPlayer->RefEnable());
-  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 0) << "no clock before the start-up timer";
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), PeriodicTimer::kStopped)
+      << "no clock before the start-up timer";
   EXPECT_EQ(h.Window().StartupDelay().Mode(), TimerControl::ModeSingle);
   ASSERT_TRUE(h.Window().TheGamePanel().RefOffscreenPicture());
   EXPECT_EQ(h.Window().TheGamePanel().RefOffscreenPicture()->Depth(), 8);
@@ -63,7 +66,7 @@ TEST(MainWindow, StoredOptionsAreAppliedAtOpen) {
   EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), 1)
       << "the gauge band is drawn before the clock runs";
   EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 2);
-  EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), 1);
+  EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), DifficultyLevelCode::kEasy);
   EXPECT_EQ(h.Prefs().substr(5, 1), "1") << "clock mode 0 becomes 1";
 }
 
@@ -79,7 +82,7 @@ TEST(MainWindow, StartupDelayLoadsTheGameAndStartsTheClock) {
   ASSERT_NE(fighter, nullptr);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(fighter->KeyCode(i), i) << "key slot " << i;
   EXPECT_EQ(h.Window().TheGameField().RefGameSelector()->GetRecord(0), 123);
-  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 1) << "timer mode";
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), PeriodicTimer::kTimerRunning) << "timer mode";
   EXPECT_EQ(h.Window().GameHeltz().RefInterval(), 33);
   EXPECT_EQ(h.Window().StartupDelay().Mode(), TimerControl::ModeOff);
 }
@@ -111,7 +114,7 @@ TEST(MainWindow, ClockModeTwoStartsInThreadMode) {
   h.Start();
   h.FireStartupDelay();
   EXPECT_TRUE(h.Window().GameHeltz().RefThreadMode());
-  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 2);
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), PeriodicTimer::kThreadRunning);
 }
 
 TEST(MainWindow, KeysDoNothingBeforeTheTitle) {
@@ -140,7 +143,7 @@ TEST(MainWindow, TitleTakesKeysUntilAGameStarts) {
   h.Window().Event_KeyDown("t");
   EXPECT_TRUE(h.Window().TheGameField().IsStartRequested()) << "t starts from the sliding logo";
   h.Tick();
-  EXPECT_EQ(h.Window().TheGameField().Phase(), 2);
+  EXPECT_EQ(h.Window().TheGameField().Phase(), GamePhaseCode::kGameStart);
   EXPECT_FALSE(h.Window().IsKeydownAvail) << "keys are off during a game";
 }
 
@@ -265,7 +268,7 @@ TEST(MainWindow, ClosingTheGameWindowClosesEveryOtherWindow) {
   }
   h.Window().close();
   EXPECT_TRUE(h.Window().IsClosed());
-  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 0) << "the clock stops with the window";
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), PeriodicTimer::kStopped) << "the clock stops with the window";
   for (size_t i = 0; i < others.size(); ++i) EXPECT_FALSE(others[i]->isVisible()) << "window " << i;
 }
 

@@ -9,7 +9,9 @@
 #include "app/Appl.h"
 #include "app/MainWindow.h"
 #include "app/Menu.h"
+#include "engine/GameCodes.h"
 #include "support/ApplPreferences.h"
+#include "support/PeriodicTimer.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ TEST(MenuCommands, StaleStartShortcutOnTheStoryPageDoesNothing) {
   AppHarness h;
   h.Start();
   h.RunToSelector();
-  h.Window().TheGameField().GameCommand(13);  // the story page, no step yet
+  h.Window().TheGameField().GameCommand(GameCommandCode::kLeft);  // the story page, no step yet
   ASSERT_TRUE(h.Item("GameMenuStart")->isEnabled()) << "the item still shows the selector's state";
   h.Item("GameMenuStart")->trigger();
   EXPECT_FALSE(h.Window().TheGameField().IsStartRequested());
@@ -118,10 +120,13 @@ TEST(MenuCommands, EasyModeCyclesWithTheOptionKey) {
     bool checked;
     const char* text;
   };
+  using namespace DifficultyLevelCode;
   const std::vector<Case> cases = {
-      {2, false, 1, "1", true, "弱虫モード"},  {2, true, 0, "1", true, "超弱虫モード"},
-      {1, false, 2, "2", false, "弱虫モード"}, {1, true, 2, "2", false, "弱虫モード"},
-      {0, false, 2, "2", false, "弱虫モード"},
+      {kNormal, false, kEasy, "1", true, "弱虫モード"},
+      {kNormal, true, kVeryEasy, "1", true, "超弱虫モード"},
+      {kEasy, false, kNormal, "2", false, "弱虫モード"},
+      {kEasy, true, kNormal, "2", false, "弱虫モード"},
+      {kVeryEasy, false, kNormal, "2", false, "弱虫モード"},
   };
   for (const Case& c : cases) {
     AppHarness h;
@@ -172,15 +177,15 @@ TEST(MenuCommands, ThreadModeRestartsARunningClock) {
   AppHarness h;
   h.Start();
   h.RunToTitle();
-  ASSERT_EQ(h.Window().GameHeltz().RefStatus(), 1);
+  ASSERT_EQ(h.Window().GameHeltz().RefStatus(), PeriodicTimer::kTimerRunning);
   h.Item("GameMenuThread")->trigger();
   EXPECT_TRUE(h.Window().GameHeltz().RefThreadMode());
-  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 2);
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), PeriodicTimer::kThreadRunning);
   EXPECT_EQ(Pos(h, 6), "2");
   EXPECT_TRUE(h.Item("GameMenuThread")->isChecked());
   h.Item("GameMenuThread")->trigger();
   EXPECT_FALSE(h.Window().GameHeltz().RefThreadMode());
-  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 1);
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), PeriodicTimer::kTimerRunning);
   EXPECT_EQ(Pos(h, 6), "1");
 }
 
@@ -188,10 +193,11 @@ TEST(MenuCommands, ThreadModeBeforeTheClockStartsOnlyStoresTheMode) {
   AppHarness h;
   h.Start();
   h.Item("GameMenuThread")->trigger();
-  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 0);
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), PeriodicTimer::kStopped);
   EXPECT_EQ(Pos(h, 6), "2");
   h.FireStartupDelay();
-  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), 2) << "started in the stored mode";
+  EXPECT_EQ(h.Window().GameHeltz().RefStatus(), PeriodicTimer::kThreadRunning)
+      << "started in the stored mode";
 }
 
 TEST(MenuCommands, VolumeItemsSetStoreAndMarkTheStep) {
@@ -232,8 +238,8 @@ TEST(MenuCommands, OptionsSurviveARestart) {
   h.Start();
   EXPECT_EQ(h.App().ItsSoundPlayer->RefVolume(), 5);
   EXPECT_TRUE(h.Window().TheGameLoad().RefEnable());
-  EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), 1);
-  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 2);
+  EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), DifficultyLevelCode::kEasy);
+  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), TitleSubPhaseCode::kSelector);
   h.FireStartupDelay();
   EXPECT_TRUE(h.Window().GameHeltz().RefThreadMode());
 }

@@ -65,8 +65,8 @@ TEST(Bhv, AnActionEndsAtTheSquaredEndDistanceAndHandsOverOnTheNextStep) {
   EXPECT_EQ(b->CurrentIndex(), 1);
   EXPECT_EQ(b->GameStep(100, 50), 0) << "the next action's target one step later";
   EXPECT_EQ(b->GameStep(100, 0), 16) << "the last action ends on its target";
-  EXPECT_EQ(b->GameStep(100, 0), -1) << "then the list has ended";
-  EXPECT_EQ(b->GameStep(100, 0), -1);
+  EXPECT_EQ(b->GameStep(100, 0), kBehaviourEnded) << "then the list has ended";
+  EXPECT_EQ(b->GameStep(100, 0), kBehaviourEnded);
 }
 
 TEST(Bhv, ATimeLimitOfLEndsTheActionOnStepLPlusOne) {
@@ -101,8 +101,8 @@ TEST(Bhv, ALinkBackLoopsForEverAndRestartsTheCounterOfTheActionItEnters) {
 }
 
 TEST(Bhv, AnEmptyListEndsAtOnceAndStartsHeadingDown) {
-  auto b = Make({.initialSpeedD = -1});
-  EXPECT_EQ(b->GameStep(10, 10), -1);
+  auto b = Make({.initialSpeedD = kTowardFirstTarget});
+  EXPECT_EQ(b->GameStep(10, 10), kBehaviourEnded);
   EXPECT_DOUBLE_EQ(b->RefInitialSpeedD(), 16.0);
   EXPECT_EQ(b->RefScore(), 0);
 }
@@ -125,12 +125,14 @@ class BhvFighterTest : public ::testing::Test {
 
 TEST_F(BhvFighterTest, AChaseWhileTheFighterIsNotVisibleAimsUpAndWaits) {
   ASSERT_FALSE(hf.Field().RefObjFighter()->IsFighterVisible()) << "no game yet: the fighter is not in play";
-  auto b = Make({.initialSpeedD = -1, .actions = {{{.type = 1, .endDistance = 500}}}}, &hf.Field());
+  auto b = Make({.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = 1, .endDistance = 500}}}},
+                &hf.Field());
   EXPECT_DOUBLE_EQ(b->RefInitialSpeedD(), 0.0);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(b->GameStep(100, 100), 0);
   EXPECT_EQ(b->CurrentIndex(), 0) << "an unseen target never ends the action";
-  auto limited =
-      Make({.initialSpeedD = -1, .actions = {{{.type = -1, .endDistance = 0, .timeLimit = 2}}}}, &hf.Field());
+  auto limited = Make(
+      {.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = -1, .endDistance = 0, .timeLimit = 2}}}},
+      &hf.Field());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(limited->GameStep(100, 100), 0) << "no reversal without a target";
   EXPECT_EQ(limited->CurrentIndex(), 1) << "but the time limit still ends it";
 }
@@ -143,14 +145,16 @@ TEST_F(BhvFighterTest, ApproachAndFleeAimAtTheFightersCentre) {
   const int fy = ToInt(f->RefCenterY());
   const double sx = fx - 60.0, sy = fy - 80.0;  // 100 pixels up-left of the fighter
 
-  auto chase = Make({.initialSpeedD = -1, .actions = {{{.type = 1, .endDistance = 100}}}}, &hf.Field());
+  auto chase = Make({.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = 1, .endDistance = 100}}}},
+                    &hf.Field());
   chase->SetOffset(sx, sy);
   EXPECT_DOUBLE_EQ(chase->RefInitialSpeedD(), DirectionOf(60, 80))
       << "heads at the fighter from the start point";
   EXPECT_EQ(chase->GameStep(sx, sy), DirectionOf(60, 80));
   EXPECT_EQ(chase->CurrentIndex(), 1) << "100 pixels: within the end distance, inclusive";
 
-  auto flee = Make({.initialSpeedD = -1, .actions = {{{.type = -1, .endDistance = 101}}}}, &hf.Field());
+  auto flee = Make({.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = -1, .endDistance = 101}}}},
+                   &hf.Field());
   flee->SetOffset(sx, sy);
   EXPECT_DOUBLE_EQ(flee->RefInitialSpeedD(), Turned(DirectionOf(60, 80), kSouth)) << "away from the fighter";
   flee->GameStep(sx, sy);

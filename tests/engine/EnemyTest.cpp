@@ -99,7 +99,7 @@ TEST_F(EnemyTest, AResetPlacesTheCentreOnTheBehavioursStartPoint) {
   EXPECT_DOUBLE_EQ(e->PosX(), 92.0);
   EXPECT_DOUBLE_EQ(e->PosY(), 42.0);
   EXPECT_EQ(e->SpeedD(), 16);
-  EXPECT_EQ(e->Status(), 0);
+  EXPECT_EQ(e->Status(), kObjReady);
 
   TestEnemy bare;
   bare.GameSetup(&hf.Field());
@@ -192,7 +192,7 @@ TEST_F(EnemyTest, AKillAddsItsScoreWithTheBehavioursAndTheGunnersBonus) {
     EXPECT_EQ(hf.Score().Score, before) << c.name << ": still alive";
     e->GameHit(1);
     EXPECT_EQ(hf.Score().Score, before + c.expected) << c.name;
-    EXPECT_EQ(e->Status(), -1) << c.name;
+    EXPECT_EQ(e->Status(), kObjDead) << c.name;
     EXPECT_EQ(e->EnemyOuts, 1) << c.name;
   }
 }

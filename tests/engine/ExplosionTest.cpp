@@ -8,7 +8,9 @@
 #include "TestKinds.h"
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
+#include "engine/GameExplosion.h"
 #include "engine/GameExplosions.h"
+#include "engine/SoundPriority.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
@@ -49,7 +51,7 @@ TEST_F(Explosion, ShowsEightFramesFromRowMinKThreeAndColumnKPlusItsOffset) {
       EXPECT_EQ(cells, fromTwo);
     }
     EXPECT_TRUE(e.GameStep()) << "dropped on the ninth step";
-    EXPECT_EQ(e.Phase(), -2);
+    EXPECT_EQ(e.Phase(), GameExplosion::kIdle);
     EXPECT_TRUE(e.GameStep()) << "idle answers true at once";
   }
 }
@@ -115,13 +117,13 @@ TEST_F(Explosion, ATriggerCentresTheCellQueuesTheSoundOnceAndIgnoresARetrigger) 
   e.GameTrigger(100.4, 50.6);
   EXPECT_EQ(e.PosX(), 92);
   EXPECT_EQ(e.PosY(), 43);
-  EXPECT_EQ(e.Phase(), -1);
+  EXPECT_EQ(e.Phase(), GameExplosion::kTriggered);
   EXPECT_EQ(e.FrameRow(), -1) << "nothing to draw while triggered";
   e.GameTrigger(10, 10);
   EXPECT_EQ(e.PosX(), 92) << "a second trigger changes nothing";
   ASSERT_EQ(players.main->pushed.size(), 1u);
   EXPECT_EQ(players.main->pushed[0].sound, ExplodeMiniSound);
-  EXPECT_EQ(players.main->pushed[0].priority, 5);
+  EXPECT_EQ(players.main->pushed[0].priority, sound_priority::kEvent);
   e.GameReset();
   e.GameTrigger(10, 10);
   EXPECT_EQ(e.PosX(), 2) << "a reset explosion triggers anew";

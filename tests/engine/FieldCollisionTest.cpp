@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FieldTestKit.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjBeam.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameObjGift.h"
@@ -187,7 +188,7 @@ TEST_P(FieldCollisionBullet, HitsTheFighterWithinItsInnerRadiusUnlessItsAttackIs
   fighter->GameReset();
   fighter->GameActive();
   if (c.protectedFighter) {
-    fighter->BaseCommand(2);
+    fighter->BaseCommand(BaseCommandCode::kHold);
     fighter->GameStep();  // the docking protection sets attack 0
   }
   GameShell* bullet = field->RefShell(field->RefShellIndex());
@@ -208,14 +209,14 @@ TEST_F(FieldCollision, TheGiftIsTakenOnlyByAFreeFighterWithinTheSumOfTheRadii) {
   GameObjFighter* fighter = field->RefObjFighter();
   fighter->GameReset();
   fighter->GameActive();
-  fighter->BaseCommand(2);
+  fighter->BaseCommand(BaseCommandCode::kHold);
   fighter->LockPosition(100, 100);  // centre 116, 116
   field->ThrowGift(0, 116 + 19.6, 116, 0.0, 0);
   GameObjGift* gift = field->RefObjGift();
   ASSERT_TRUE(gift->IsObjActive());
   field->CollisionGift();
   EXPECT_TRUE(gift->IsObjActive()) << "a docked fighter picks up nothing";
-  fighter->BaseCommand(3);
+  fighter->BaseCommand(BaseCommandCode::kRelease);
   field->CollisionGift();
   EXPECT_FALSE(gift->IsObjActive());
   EXPECT_EQ(fighter->ShieldType(), 0);

@@ -6,6 +6,7 @@
 
 #include "FieldTestKit.h"
 #include "assets/Pictures.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjBase.h"
 #include "engine/GameObjFighter.h"
 #include "engine/Replay.h"
@@ -64,7 +65,7 @@ TEST_F(FieldPaint, TheDimmingMaskKeepsSixtyPercentOfEveryPixel) {
 }
 
 TEST_F(FieldPaint, TheFirstPaintShowsTheTitleAndTheLoadingPicture) {
-  EXPECT_EQ(run.Field().Phase(), -1);
+  EXPECT_EQ(run.Field().Phase(), GamePhaseCode::kLoading);
   EXPECT_TRUE(ShowsCell(Shown(), TitlePict(), 64, 130, 0, 0, TitlePict()->Width(), TitlePict()->Height()));
   EXPECT_TRUE(
       ShowsCell(Shown(), LoadingPict(), 168, 180, 0, 0, LoadingPict()->Width(), LoadingPict()->Height()));
@@ -74,8 +75,9 @@ TEST_F(FieldPaint, TheFirstPaintShowsTheTitleAndTheLoadingPicture) {
 TEST_F(FieldPaint, TheSelectorPageShowsTheDifficultyRowOfTheLevel) {
   run.Start();
   ASSERT_TRUE(run.StepUntil([&] { return run.Field().IsGameReady(); }, 100));
-  run.Field().GameCommand(11);
-  for (int level : {0, 1, 2}) {
+  run.Field().GameCommand(GameCommandCode::kRight);
+  for (int level :
+       {DifficultyLevelCode::kVeryEasy, DifficultyLevelCode::kEasy, DifficultyLevelCode::kNormal}) {
     run.Field().SetDifficultyLevel(level);
     run.Step();
     EXPECT_TRUE(ShowsCell(Shown(), DifficultyPict(), 150, 93, 0, 12 * level, 100, 12)) << "level " << level;
@@ -86,7 +88,7 @@ TEST_F(FieldPaint, TheEndOfAGameDimsTheFieldUnderItsMessageAndTheEndWaitIsBlack)
   run.Start();
   ASSERT_TRUE(run.StartGame());
   for (int i = 0; i < 40; ++i) run.Step();
-  run.Field().GameEnd(2);
+  run.Field().GameEnd(EndStatusCode::kGameOver);
   run.Step();
   EXPECT_TRUE(ShowsCell(Shown(), FadeMessagePict(), 104, 134, 0, 64, 192, 32)) << "the message is not dimmed";
   // The base is drawn under the mask: no pixel of the field is brighter than 60 %.
@@ -100,7 +102,7 @@ TEST_F(FieldPaint, TheEndOfAGameDimsTheFieldUnderItsMessageAndTheEndWaitIsBlack)
   }
   EXPECT_LE(brightest, 154);
   EXPECT_GT(brightest, 0) << "the objects are still drawn";
-  ASSERT_TRUE(run.StepUntil([&] { return run.Field().Phase() == 4; }, 100));
+  ASSERT_TRUE(run.StepUntil([&] { return run.Field().Phase() == GamePhaseCode::kEndWait; }, 100));
   EXPECT_TRUE(AllBlack(Shown()));
 }
 
@@ -132,7 +134,7 @@ TEST(FieldPaintEnded, OnceTheScenarioHasEndedTheCompletedPictureShowsAndTheBeamI
     return canvas->Pixel(mx, my);
   };
   EXPECT_EQ(beam(), 0u) << "no beam while the fighter flies free";
-  ASSERT_TRUE(run.StepUntil([&] { return base->Status() == 6; }, 400));
+  ASSERT_TRUE(run.StepUntil([&] { return base->Status() == GameObjBase::kTractor; }, 400));
   const Color c = beam();
   EXPECT_TRUE(c == 0x0000FFu || c == 0x0099FFu) << std::hex << c;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "FieldTestKit.h"
 #include "engine/GameObjBase.h"
@@ -18,10 +19,10 @@ using namespace fieldtest;
 TEST(FieldLifeCycle, InitializeSetsTheDefaultsAndPreProcessMakesEveryObjectOnce) {
   HeadlessField run;
   GameField& f = run.Field();
-  EXPECT_EQ(f.Phase(), -1);
+  EXPECT_EQ(f.Phase(), GamePhaseCode::kLoading);
   EXPECT_EQ(f.LogoPosition(), 130);
-  EXPECT_EQ(f.RefDifficultyLevel(), 2);
-  EXPECT_EQ(f.OpeningMode(), 1);
+  EXPECT_EQ(f.RefDifficultyLevel(), DifficultyLevelCode::kNormal);
+  EXPECT_EQ(f.OpeningMode(), TitleSubPhaseCode::kOpening);
   EXPECT_TRUE(f.IsPanelInfoUpdated());
   ASSERT_NE(f.RefFadeMask(), nullptr) << "the dimming mask comes with the off-screen picture";
 
@@ -34,7 +35,7 @@ TEST(FieldLifeCycle, InitializeSetsTheDefaultsAndPreProcessMakesEveryObjectOnce)
   run.Start();
   EXPECT_EQ(prefs, 1);
   EXPECT_TRUE(objectsExisted) << "GetPrefs is raised after every object exists";
-  EXPECT_EQ(f.Phase(), 0);
+  EXPECT_EQ(f.Phase(), GamePhaseCode::kStartUp);
   EXPECT_EQ(f.SubPhase(), 0);
   EXPECT_EQ(f.RefObjEnemyBound(), -1);
   EXPECT_EQ(f.RefObjBeamIndex(), 0);
@@ -69,13 +70,13 @@ TEST_P(FieldStartupWait, EntersTheTitleAfterOneSecondWithinSixToThirtySteps) {
   };
   run.Start();
   int steps = 0;
-  while (f.Phase() == 0 && steps < 100) {
+  while (f.Phase() == GamePhaseCode::kStartUp && steps < 100) {
     run.Clock().Advance(GetParam().clockStepUs);
     f.GameStep();
     ++steps;
   }
   EXPECT_EQ(steps, GetParam().stepsToTitle);
-  EXPECT_EQ(f.Phase(), 1);
+  EXPECT_EQ(f.Phase(), GamePhaseCode::kTitle);
   EXPECT_EQ(statusChanged, 1);
   EXPECT_EQ(timerSync, 1);
   EXPECT_TRUE(f.IsGameReady());
@@ -87,18 +88,18 @@ INSTANTIATE_TEST_SUITE_P(ClockSpeeds, FieldStartupWait,
                                            StartupCase{100'000.0, 12}));  // passed in step 11, entered in 12
 
 TEST(FieldTitle, TheLogoSlidesEightyTwoStepsThenKnocksAndShowsTheOpeningPage) {
-  for (int mode : {1, 2}) {
+  for (int mode : {TitleSubPhaseCode::kOpening, TitleSubPhaseCode::kSelector}) {
     ScopedScenario scenario(NoStage());
     ScopedRecordingPlayer sounds;
     HeadlessField run;
     GameField& f = run.Field();
     f.SetOpeningMode(mode);
     run.Start();
-    ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 1; }, 100));
+    ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == GamePhaseCode::kTitle; }, 100));
     EXPECT_EQ(sounds->CountQueued("OpeningSnd"), 1);
     for (int i = 0; i < 82; ++i) run.Step();
     EXPECT_EQ(f.LogoPosition(), 48);
-    EXPECT_EQ(f.SubPhase(), 0);
+    EXPECT_EQ(f.SubPhase(), TitleSubPhaseCode::kLogo);
     EXPECT_EQ(sounds->CountQueued("KnockSnd"), 0);
     run.Step();
     EXPECT_EQ(sounds->CountQueued("KnockSnd"), 1) << "mode " << mode;
@@ -107,7 +108,7 @@ TEST(FieldTitle, TheLogoSlidesEightyTwoStepsThenKnocksAndShowsTheOpeningPage) {
 }
 
 struct CommandCase {
-  int subPhase;  // 0 logo, 1 story, 2 selector
+  int subPhase;  // a title sub-phase
   int code;
   int expectedSubPhase;
   bool selectSound;
@@ -128,10 +129,10 @@ TEST_P(FieldCommand, ActsOnTheTitlePagesAsTheTableSays) {
   HeadlessField run;
   GameField& f = run.Field();
   run.Start();
-  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 1; }, 100));
-  if (c.subPhase >= 1) {
-    f.GameCommand(11);
-    if (c.subPhase == 1) f.GameCommand(13);
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == GamePhaseCode::kTitle; }, 100));
+  if (c.subPhase != TitleSubPhaseCode::kLogo) {
+    f.GameCommand(GameCommandCode::kRight);
+    if (c.subPhase == TitleSubPhaseCode::kOpening) f.GameCommand(GameCommandCode::kLeft);
     run.Step();
   }
   ASSERT_EQ(f.SubPhase(), c.subPhase);
@@ -141,17 +142,31 @@ TEST_P(FieldCommand, ActsOnTheTitlePagesAsTheTableSays) {
   EXPECT_EQ(!sounds->played.empty(), c.selectSound);
   EXPECT_EQ(f.IsStartRequested(), c.startRequested);
   EXPECT_TRUE(f.IsDisplayUpdated()) << "every command in phase 1 asks for a repaint";
-  if (c.subPhase == 0 && c.code == 11) {
+  if (c.subPhase == TitleSubPhaseCode::kLogo && c.code == GameCommandCode::kRight) {
     EXPECT_EQ(f.LogoPosition(), 48);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, FieldCommand,
-    ::testing::Values(CommandCase{0, 11, 2, true, false}, CommandCase{0, 13, 0, false, false},
-                      CommandCase{0, 30, 0, false, false}, CommandCase{1, 11, 2, true, false},
-                      CommandCase{1, 30, 1, false, false}, CommandCase{2, 13, 1, true, false},
-                      CommandCase{2, 30, 2, true, true}, CommandCase{2, 0, 2, false, false}));
+// The title's pages by the commands; the last code is a digit.
+std::vector<CommandCase> PageCases() {
+  using namespace TitleSubPhaseCode;
+  using namespace GameCommandCode;
+  // clang-format off
+  return {
+      // sub-phase  code      -> sub-phase  sound  start
+      {kLogo,       kRight,   kSelector,    true,  false},
+      {kLogo,       kLeft,    kLogo,        false, false},
+      {kLogo,       kConfirm, kLogo,        false, false},
+      {kOpening,    kRight,   kSelector,    true,  false},
+      {kOpening,    kConfirm, kOpening,     false, false},
+      {kSelector,   kLeft,    kOpening,     true,  false},
+      {kSelector,   kConfirm, kSelector,    true,  true},
+      {kSelector,   0,        kSelector,    false, false},
+  };
+  // clang-format on
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FieldCommand, ::testing::ValuesIn(PageCases()));
 
 TEST(FieldCommand, IsIgnoredOutsideTheTitlePhaseWithoutEvenARepaint) {
   ScopedScenario scenario(NoStage());
@@ -160,9 +175,9 @@ TEST(FieldCommand, IsIgnoredOutsideTheTitlePhaseWithoutEvenARepaint) {
   run.Start();
   run.Step();  // phase 0 paints once
   ASSERT_FALSE(f.IsDisplayUpdated());
-  f.GameCommand(11);
-  f.GameCommand(30);
-  EXPECT_EQ(f.Phase(), 0);
+  f.GameCommand(GameCommandCode::kRight);
+  f.GameCommand(GameCommandCode::kConfirm);
+  EXPECT_EQ(f.Phase(), GamePhaseCode::kStartUp);
   EXPECT_FALSE(f.IsDisplayUpdated());
   EXPECT_FALSE(f.IsStartRequested());
 }
@@ -173,25 +188,25 @@ TEST(FieldOptions, SettersActOnlyInTheirPhasesAndRanges) {
   GameField& f = run.Field();
   for (int mode : {0, 1, 3, -2}) {
     f.SetOpeningMode(mode);
-    EXPECT_EQ(f.OpeningMode(), 1) << "mode " << mode;
+    EXPECT_EQ(f.OpeningMode(), TitleSubPhaseCode::kOpening) << "mode " << mode;
   }
-  f.SetOpeningMode(2);
-  EXPECT_EQ(f.OpeningMode(), 2);
+  f.SetOpeningMode(TitleSubPhaseCode::kSelector);
+  EXPECT_EQ(f.OpeningMode(), TitleSubPhaseCode::kSelector);
 
   run.Start();
-  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 1; }, 100));
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == GamePhaseCode::kTitle; }, 100));
   f.SetDifficultyLevel(3);
   f.SetDifficultyLevel(-1);
-  EXPECT_EQ(f.RefDifficultyLevel(), 2);
-  f.SetDifficultyLevel(1);
-  EXPECT_EQ(f.RefDifficultyLevel(), 1);
+  EXPECT_EQ(f.RefDifficultyLevel(), DifficultyLevelCode::kNormal);
+  f.SetDifficultyLevel(DifficultyLevelCode::kEasy);
+  EXPECT_EQ(f.RefDifficultyLevel(), DifficultyLevelCode::kEasy);
   f.SetLuckyMode(true);
   EXPECT_TRUE(f.IsLuckyMode());
 
   ASSERT_TRUE(run.StartGame());
-  f.SetDifficultyLevel(0);
+  f.SetDifficultyLevel(DifficultyLevelCode::kVeryEasy);
   f.SetLuckyMode(false);
-  EXPECT_EQ(f.RefDifficultyLevel(), 1) << "the level stays fixed for a whole game";
+  EXPECT_EQ(f.RefDifficultyLevel(), DifficultyLevelCode::kEasy) << "the level stays fixed for a whole game";
   EXPECT_TRUE(f.IsLuckyMode());
   EXPECT_EQ(f.RefShell(0)->RefAttack(), 4) << "level 1 in lucky mode gives bullets attack 4";
 }
@@ -210,24 +225,24 @@ TEST(FieldPhases, RunAWholeCycleFromTheTitleBackToTheSelector) {
   f.RecordUpdated = [&] { ++recordUpdated; };
   run.Start();
 
-  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 1; }, 100));
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == GamePhaseCode::kTitle; }, 100));
   EXPECT_EQ(statusChanged, 1);
   f.PostProcess();
   EXPECT_EQ(recordUpdated, 0) << "no game has changed the records yet";
-  f.GameCommand(11);
+  f.GameCommand(GameCommandCode::kRight);
   EXPECT_TRUE(f.IsSelectorReady());
-  f.GameCommand(30);  // start from the selector page
+  f.GameCommand(GameCommandCode::kConfirm);  // start from the selector page
   EXPECT_FALSE(f.IsGameReady()) << "a pending start closes the field to commands";
   run.Step();
-  EXPECT_EQ(f.Phase(), 2);
+  EXPECT_EQ(f.Phase(), GamePhaseCode::kGameStart);
   EXPECT_EQ(statusChanged, 2);
-  EXPECT_EQ(run.Score().Status, 2) << "the score is shown during a game";
+  EXPECT_EQ(run.Score().Status, GamePhaseCode::kGameStart) << "the score is shown during a game";
 
   run.Step();  // the set-up step
   ASSERT_NE(f.RefGameScenario(), nullptr);
   EXPECT_EQ(f.SubPhase(), 1);
   const int setupStep = run.Steps();
-  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 3; }, 60));
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == GamePhaseCode::kPlaying; }, 60));
   EXPECT_EQ(run.Steps() - setupStep, 31) << "play begins on the first step more than one second later";
   EXPECT_TRUE(f.RefObjFighter()->IsObjActive());
   EXPECT_TRUE(f.RefObjBase()->IsObjActive());
@@ -235,20 +250,20 @@ TEST(FieldPhases, RunAWholeCycleFromTheTitleBackToTheSelector) {
   // No stage: the scenario ends at once; the base launches the fighter, then
   // fetches it 300 steps later and carries it off as a game clear.
   ASSERT_TRUE(run.StepUntil([&] { return f.IsEndRequested(); }, 1000));
-  EXPECT_EQ(f.RefEndStatus(), 3);
+  EXPECT_EQ(f.RefEndStatus(), EndStatusCode::kGameClear);
   EXPECT_EQ(run.Score().Score, 1500) << "500 points for each of the 3 repairs left";
   EXPECT_EQ(sounds->CountQueued("AutoDockingSnd"), 1);
   EXPECT_GT(sounds->CountQueued("TractorSnd"), 0);
   EXPECT_EQ(sounds->CountQueued("GameClearSnd"), 1);
 
   const int endStep = run.Steps();
-  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 4; }, 100));
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == GamePhaseCode::kEndWait; }, 100));
   EXPECT_EQ(run.Steps() - endStep, 59);
-  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 1; }, 100));
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == GamePhaseCode::kTitle; }, 100));
   EXPECT_EQ(run.Steps() - endStep, 75);
-  EXPECT_EQ(f.SubPhase(), 2) << "back on the selector page";
+  EXPECT_EQ(f.SubPhase(), TitleSubPhaseCode::kSelector) << "back on the selector page";
   EXPECT_EQ(statusChanged, 3);
-  EXPECT_EQ(run.Score().Status, 1);
+  EXPECT_EQ(run.Score().Status, GamePhaseCode::kTitle);
   EXPECT_EQ(run.Score().Score, 1500) << "the score stays until the next game starts";
   EXPECT_EQ(f.RefGameScenario(), nullptr);
   EXPECT_TRUE(f.RefObjFighter()->IsObjReady());
@@ -263,7 +278,7 @@ TEST(FieldPhases, RunAWholeCycleFromTheTitleBackToTheSelector) {
   // A second game runs from the same pools.
   ASSERT_TRUE(run.StartGame());
   EXPECT_EQ(run.Score().Score, 0);
-  EXPECT_EQ(f.RefEndStatus(), 0);
+  EXPECT_EQ(f.RefEndStatus(), EndStatusCode::kNotEnded);
 }
 
 struct EndLevelCase {
@@ -289,9 +304,9 @@ TEST_P(FieldGameEnd, CountsDownMultipliesTheScoreAtEasyLevelsAndTearsDown) {
   run.Step();
   f.ScoreIncrese(1235);
 
-  f.GameEnd(2);  // as the base would within step E
-  f.GameEnd(3);  // a second end is ignored
-  EXPECT_EQ(f.RefEndStatus(), 2);
+  f.GameEnd(EndStatusCode::kGameOver);   // as the base would within step E
+  f.GameEnd(EndStatusCode::kGameClear);  // a second end is ignored
+  EXPECT_EQ(f.RefEndStatus(), EndStatusCode::kGameOver);
   EXPECT_EQ(sounds->CountQueued("GameOverSnd"), 1);
   EXPECT_EQ(sounds->CountQueued("GameClearSnd"), 0);
   run.Step();  // step E
@@ -300,18 +315,20 @@ TEST_P(FieldGameEnd, CountsDownMultipliesTheScoreAtEasyLevelsAndTearsDown) {
   run.Step();
   EXPECT_EQ(run.Score().Score, GetParam().scoreAfterMultiplication);
   for (int s = 15; s < 59; ++s) run.Step();
-  EXPECT_EQ(f.Phase(), 3);
+  EXPECT_EQ(f.Phase(), GamePhaseCode::kPlaying);
   run.Step();
-  EXPECT_EQ(f.Phase(), 4) << "phase 4 begins in step E+59";
+  EXPECT_EQ(f.Phase(), GamePhaseCode::kEndWait) << "phase 4 begins in step E+59";
   EXPECT_FALSE(f.IsEndRequested());
   for (int s = 60; s < 75; ++s) run.Step();
-  EXPECT_EQ(f.Phase(), 5);
+  EXPECT_EQ(f.Phase(), GamePhaseCode::kTearDown);
   run.Step();
-  EXPECT_EQ(f.Phase(), 1) << "the tear-down runs in step E+75";
+  EXPECT_EQ(f.Phase(), GamePhaseCode::kTitle) << "the tear-down runs in step E+75";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FieldGameEnd,
-                         ::testing::Values(EndLevelCase{2, 1235}, EndLevelCase{1, 617}, EndLevelCase{0, 0}));
+                         ::testing::Values(EndLevelCase{DifficultyLevelCode::kNormal, 1235},
+                                           EndLevelCase{DifficultyLevelCode::kEasy, 617},
+                                           EndLevelCase{DifficultyLevelCode::kVeryEasy, 0}));
 
 TEST(FieldPanel, SendsItsDataOnceAtTheEndOfAStepWhateverTheNumberOfChanges) {
   ScopedScenario scenario(NoStage());
@@ -326,7 +343,7 @@ TEST(FieldPanel, SendsItsDataOnceAtTheEndOfAStepWhateverTheNumberOfChanges) {
   f.SetInfoGift(2);
   run.Step();
   EXPECT_EQ(run.Panel().Sends, before + 1);
-  EXPECT_EQ(run.Panel().Status, 2);
+  EXPECT_EQ(run.Panel().Status, GamePhaseCode::kGameStart);
   EXPECT_EQ(run.Panel().Gifts, 2);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FieldTestKit.h"
+#include "engine/GameCodes.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameObjEnemy.h"
 #include "engine/GameObjGift.h"
@@ -135,16 +136,16 @@ TEST(FieldPoolsAcrossGames, AnExplosionLeftInTheRingFinishesInTheNextGame) {
   ASSERT_TRUE(run.StepUntil([&] { return f.GetActiveEnemyCount() == 1; }, 100));
   GameObjEnemy* enemy = f.RefObjEnemy(0);
 
-  f.GameEnd(2);  // as the base would in the next step, E; phase 4 begins in step E+59
+  f.GameEnd(EndStatusCode::kGameOver);  // as the base would in the next step, E; phase 4 begins in step E+59
   for (int s = 0; s <= 56; ++s) run.Step();
   ASSERT_TRUE(enemy->IsObjActive());
   enemy->GameHit(100000);
   const int slot = (f.RefExplosionIndex() + GameField::kExplosionUpper) % (GameField::kExplosionUpper + 1);
   ASSERT_NE(f.RefExplosion(slot), nullptr);
   for (int s = 57; s <= 59; ++s) run.Step();  // three frames
-  ASSERT_EQ(f.Phase(), 4);
+  ASSERT_EQ(f.Phase(), GamePhaseCode::kEndWait);
 
-  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 1; }, 100));
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == GamePhaseCode::kTitle; }, 100));
   ASSERT_NE(f.RefExplosion(slot), nullptr) << "the tear-down leaves the ring as it is";
   std::weak_ptr<GameExplosion> explosion = f.RefExplosion(slot);
 

@@ -5,6 +5,7 @@
 #include "assets/GameSoundsModule.h"
 #include "engine/GameObjGift.h"
 #include "engine/Replay.h"
+#include "engine/SoundPriority.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(GiftTest, APickUpQueuesItsSoundAndTakesItOutOfPlay) {
   EXPECT_TRUE(gift->IsObjDead());
   ASSERT_EQ(players.main->pushed.size(), 1u);
   EXPECT_EQ(players.main->pushed[0].sound, GiftPickupSound);
-  EXPECT_EQ(players.main->pushed[0].priority, 5);
+  EXPECT_EQ(players.main->pushed[0].priority, sound_priority::kEvent);
   gift->GiftThrow(9, 50, 50, 0, 0);
   EXPECT_EQ(gift->PictIndexY(), 9) << "the area key is drawn from row 9";
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FieldTestKit.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjBase.h"
 #include "engine/GameObjFighter.h"
 #include "engine/Replay.h"
@@ -16,7 +17,6 @@ using namespace fieldtest;
 namespace {
 
 constexpr int kDown = 125;
-constexpr int kBaseFree = 4, kBasePullingIn = 5, kBaseRepairing = 2;
 
 class ObjBase : public ::testing::Test {
  protected:
@@ -27,21 +27,25 @@ class ObjBase : public ::testing::Test {
     fighter = run.Field().RefObjFighter();
   }
   bool UntilFighterFree() {
-    return run.StepUntil([&] { return base->Status() == kBaseFree && fighter->IsFighterActive(); }, 300);
+    return run.StepUntil(
+        [&] { return base->Status() == GameObjBase::kFighterFree && fighter->IsFighterActive(); }, 300);
   }
   // Flies the free fighter down onto the base until it is docked again.
   bool DockByFlyingDown() {
     run.Keys().Press(kDown);
-    const bool docked =
-        run.StepUntil([&] { return base->Status() == kBaseRepairing || base->Status() >= 10; }, 300);
+    const bool docked = run.StepUntil(
+        [&] {
+          return base->Status() == GameObjBase::kRepairing || base->Status() >= GameObjBase::kLeavingEnd;
+        },
+        300);
     run.Keys().Release(kDown);
     return docked;
   }
   // Puts the free fighter's centre at (dx, dy) from the base's centre.
   void PlaceFighterFromBase(double dx, double dy) {
-    fighter->BaseCommand(2);
+    fighter->BaseCommand(BaseCommandCode::kHold);
     fighter->LockPosition(base->RefCenterX() + dx - 16, base->RefCenterY() + dy - 16);
-    fighter->BaseCommand(3);
+    fighter->BaseCommand(BaseCommandCode::kRelease);
   }
 
   // A stage whose only event is far away: the scenario does not end.
@@ -55,27 +59,27 @@ class ObjBase : public ::testing::Test {
 TEST_F(ObjBase, RisesWithTheNewFighterRepairsItInFiftyStepsAndLaunchesIt) {
   const int playStart = run.Steps();
   run.Step();
-  EXPECT_EQ(fighter->Status(), 2) << "held from the base's first active step";
+  EXPECT_EQ(fighter->Status(), FighterStatusCode::kDocked) << "held from the base's first active step";
   for (int step = 2; step <= 33; ++step) run.Step();
   EXPECT_DOUBLE_EQ(base->RefPosY(), 284.0) << "32 steps of rising at 1.0";
   EXPECT_EQ(base->RefSpeedD(), 8);
   EXPECT_DOUBLE_EQ(base->SpeedR(), 0.5);
-  ASSERT_TRUE(run.StepUntil([&] { return base->Status() == 3; }, 100));
+  ASSERT_TRUE(run.StepUntil([&] { return base->Status() == GameObjBase::kLaunching; }, 100));
   EXPECT_EQ(run.Steps() - playStart, 51) << "held in step 1, repaired in steps 2 to 51";
   EXPECT_EQ(sounds->CountQueued("RepairSnd"), 50);
   EXPECT_EQ(sounds->CountQueued("BaseOutSnd"), 1);
   EXPECT_EQ(fighter->Life(), 100);
 
   // The launch: 5.0 while above 260, 3.0 from there, released at 250 or less.
-  while (base->Status() == 3) {
+  while (base->Status() == GameObjBase::kLaunching) {
     run.Step();
     const double y = fighter->RefPosY();
-    if (base->Status() == 3) {
+    if (base->Status() == GameObjBase::kLaunching) {
       EXPECT_GT(y, 250.0);
       EXPECT_DOUBLE_EQ(fighter->SpeedR(), y > 260 ? 5.0 : 3.0) << "at y " << y;
     }
   }
-  EXPECT_EQ(base->Status(), kBaseFree);
+  EXPECT_EQ(base->Status(), GameObjBase::kFighterFree);
   EXPECT_LE(fighter->RefPosY(), 250.0);
   EXPECT_TRUE(fighter->IsFighterActive());
 }
@@ -95,8 +99,8 @@ TEST_P(ObjBaseCatch, TakesTheFighterWhenTheCentresComeWithinTwentyThreePixels) {
   ASSERT_TRUE(UntilFighterFree());
   PlaceFighterFromBase(0, -GetParam().distance);
   base->GameStep();
-  EXPECT_EQ(base->Status() == kBasePullingIn, GetParam().caught) << "at " << GetParam().distance;
-  EXPECT_EQ(fighter->Status() == 2, GetParam().caught);
+  EXPECT_EQ(base->Status() == GameObjBase::kPullingIn, GetParam().caught) << "at " << GetParam().distance;
+  EXPECT_EQ(fighter->Status() == FighterStatusCode::kDocked, GetParam().caught);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, ObjBaseCatch,
@@ -116,10 +120,10 @@ TEST_F(ObjBase, EachDockingSpendsARepairAndWithNoneLeftCarriesTheFighterOff) {
   EXPECT_EQ(repairsShown, (std::vector<int>{2, 1, 0}));
   ASSERT_TRUE(UntilFighterFree());
   ASSERT_TRUE(DockByFlyingDown());
-  EXPECT_EQ(base->Status(), 10) << "no repair left: it leaves with the fighter";
+  EXPECT_EQ(base->Status(), GameObjBase::kLeavingEnd) << "no repair left: it leaves with the fighter";
   ASSERT_TRUE(run.StepUntil([&] { return run.Field().IsEndRequested(); }, 100));
   EXPECT_GT(base->RefPosY(), 316.0);
-  EXPECT_EQ(run.Field().RefEndStatus(), 1);
+  EXPECT_EQ(run.Field().RefEndStatus(), EndStatusCode::kGameEnd);
   EXPECT_EQ(run.Score().Score, 700) << "a game end gives no points and takes none";
 }
 
@@ -151,12 +155,12 @@ TEST_F(ObjBase, WaitsThirtyStepsAfterTheFighterIsDestroyedThenSinksAndReportsAGa
   ASSERT_TRUE(fighter->IsObjDead());
   EXPECT_NE(run.Field().RefExplosion(0), nullptr) << "the fighter's explosion is in the ring";
   for (int i = 0; i < 30; ++i) run.Step();
-  EXPECT_EQ(base->Status(), kBaseFree);
+  EXPECT_EQ(base->Status(), GameObjBase::kFighterFree);
   run.Step();
-  EXPECT_EQ(base->Status(), 12) << "leaving alone";
+  EXPECT_EQ(base->Status(), GameObjBase::kLeavingOver) << "leaving alone";
   EXPECT_EQ(base->RefSpeedD(), 16);
   ASSERT_TRUE(run.StepUntil([&] { return run.Field().IsEndRequested(); }, 100));
-  EXPECT_EQ(run.Field().RefEndStatus(), 2);
+  EXPECT_EQ(run.Field().RefEndStatus(), EndStatusCode::kGameOver);
   EXPECT_EQ(run.Score().Score, 0) << "a game over resets the score";
 }
 

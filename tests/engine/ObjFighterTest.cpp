@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "FieldTestKit.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjBeam.h"
 #include "engine/GameObjFighter.h"
 #include "engine/Replay.h"
@@ -24,9 +25,9 @@ class ObjFighter : public ::testing::Test {
   }
   // Held by the base, placed, then launched into free flight.
   void LaunchAt(double x, double y) {
-    fighter->BaseCommand(2);
+    fighter->BaseCommand(BaseCommandCode::kHold);
     fighter->LockPosition(x, y);
-    fighter->BaseCommand(3);
+    fighter->BaseCommand(BaseCommandCode::kRelease);
     ASSERT_TRUE(fighter->IsFighterActive());
   }
   // Free flight until the docking protection of the launch has run out.
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ObjFighterGifts,
                                            GiftCase{7, 0, false, 0, -1, 0}));
 
 TEST_F(ObjFighter, RefusesGiftsWhileHeldByTheBase) {
-  fighter->BaseCommand(2);
+  fighter->BaseCommand(BaseCommandCode::kHold);
   EXPECT_FALSE(fighter->PickupGift(0));
   EXPECT_EQ(fighter->ShieldType(), -1);
 }

@@ -7,6 +7,7 @@
 
 #include "ReplayReference.h"
 #include "TestKinds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameScenario.h"
 #include "engine/ScenarioRegistry.h"
 
@@ -17,9 +18,9 @@ constexpr int kTestArea = 0;
 
 // One line per input.
 const ReplayReferenceCase kCases[] = {
-    {"test-stage", kTestArea, 12345, 2},
-    {"test-stage", kTestArea, 777, 1},
-    {"test-stage", kTestArea, 4242, 0},
+    {"test-stage", kTestArea, 12345, DifficultyLevelCode::kNormal},
+    {"test-stage", kTestArea, 777, DifficultyLevelCode::kEasy},
+    {"test-stage", kTestArea, 4242, DifficultyLevelCode::kVeryEasy},
 };
 static_assert(std::size(kCases) == 3);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FieldTestKit.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjFighter.h"
 #include "engine/Replay.h"
 
@@ -42,7 +43,8 @@ TEST(Replay, AGameOfThreeTargetsReproducesItsScoreAndItsEnd) {
   script.keys = WiggleAndFire();
   const ReplayResult result = RunReplay(script);
   ASSERT_TRUE(result.finished) << "the game is played to its tear-down";
-  EXPECT_EQ(result.endStatus, 3) << "the base fetched the fighter after the scenario's end";
+  EXPECT_EQ(result.endStatus, EndStatusCode::kGameClear)
+      << "the base fetched the fighter after the scenario's end";
   // Every target destroyed, then a clear with the three repairs untouched.
   EXPECT_EQ(result.score, kTargets * kTargetScore + 3 * 500);
 }
@@ -70,7 +72,7 @@ TEST(Replay, AnEasyGameHalvesTheScoreRoundingDown) {
   ScopedScenario scenario(ThreeTargets());
   ReplayScript script;
   script.keys = WiggleAndFire();
-  script.difficulty = 1;
+  script.difficulty = DifficultyLevelCode::kEasy;
   const ReplayResult result = RunReplay(script);
   ASSERT_TRUE(result.finished);
   EXPECT_EQ(result.score, (kTargets * kTargetScore + 3 * 500) / 2);
@@ -91,7 +93,7 @@ TEST(Replay, AHarnessKeepsItsFakeClockAndKeysWhenAReplayRunsAndEndsMeanwhile) {
 
   run.Step();  // the set-up step
   const int setupStep = run.Steps();
-  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == 3; }, 60));
+  ASSERT_TRUE(run.StepUntil([&] { return f.Phase() == GamePhaseCode::kPlaying; }, 60));
   EXPECT_EQ(run.Steps() - setupStep, 31) << "one second of 33 ms steps on the harness's own clock";
   ASSERT_TRUE(run.StepUntil([&] { return f.RefObjFighter()->IsFighterActive(); }, 200));
   run.Keys().Press(56);

@@ -111,10 +111,10 @@ TEST_F(ScenarioTest, BulletsInFlightHoldTheWaitBeforeAStageThatIsNotTheLast) {
   for (int call = 1; call <= 4; ++call) s->GameStep();
   s->Stage(0)->Enemy()->GameHit(100);
   for (int call = 0; call < 40; ++call) s->GameStep();
-  EXPECT_EQ(s->StageState(), 2) << "still waiting for the bullet";
+  EXPECT_EQ(s->StageState(), GameScenario::kStageEventsDone) << "still waiting for the bullet";
   for (int i = 0; i <= GameField::kShellUpper; ++i) hf.Field().RefShell(i)->GameReset();
   s->GameStep();
-  EXPECT_EQ(s->StageState(), 3) << "the end wait begins once the field is calm";
+  EXPECT_EQ(s->StageState(), GameScenario::kStageEndWait) << "the end wait begins once the field is calm";
 }
 
 TEST_F(ScenarioTest, AnEmptyListEndsOnTheFirstStep) {
@@ -134,11 +134,11 @@ class BossScenario : public GameScenario {
 TEST_F(ScenarioTest, AStageEndStopsTheRunningStageAndTheRemainingEventsNeverStart) {
   auto s = MakeGameScenario<BossScenario>(&hf.Field());
   for (int call = 1; call <= 4; ++call) s->GameStep();
-  ASSERT_EQ(s->StageState(), 1);
+  ASSERT_EQ(s->StageState(), GameScenario::kStageRunning);
   s->StageEnd();  // the field's BossDead
-  EXPECT_EQ(s->StageState(), 2);
+  EXPECT_EQ(s->StageState(), GameScenario::kStageEventsDone);
   s->StageEnd();
-  EXPECT_EQ(s->StageState(), 2) << "outside the running state it does nothing";
+  EXPECT_EQ(s->StageState(), GameScenario::kStageEventsDone) << "outside the running state it does nothing";
   hf.Field().RefObjEnemy(0)->GameHit(100);
   for (int call = 0; call < 40; ++call) s->GameStep();
   EXPECT_TRUE(s->IsScenarioEnd());

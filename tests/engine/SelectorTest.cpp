@@ -8,6 +8,7 @@
 #include "TestKinds.h"
 #include "assets/Pictures.h"
 #include "assets/Sounds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameSelector.h"
 #include "engine/ScenarioRegistry.h"
 #include "platform/Error.h"
@@ -28,7 +29,12 @@ class ConditionScenario : public GameScenario {
 
 class SelectorTest : public ::testing::Test {
  protected:
-  void SetUp() override { Register({2, 2, 2, 2, 2, 2, 0, 0, 0, 0}); }
+  void SetUp() override {
+    using namespace ScenarioConditionCode;
+    Register({kOfferedAndRecorded, kOfferedAndRecorded, kOfferedAndRecorded, kOfferedAndRecorded,
+              kOfferedAndRecorded, kOfferedAndRecorded, kNeverOffered, kNeverOffered, kNeverOffered,
+              kNeverOffered});
+  }
   void TearDown() override { RegisterScenarioFactory(nullptr); }
 
   // Conditions of scenarios 0..9, as the game's lists would set them.
@@ -45,8 +51,10 @@ class SelectorTest : public ::testing::Test {
 };
 
 TEST_F(SelectorTest, CountsThePlayableAreasUpToTheFirstScenarioNotOffered) {
+  using namespace ScenarioConditionCode;
   EXPECT_EQ(Make()->RefValidScenario(), 5);
-  Register({2, 2, 2, 0, 2, 2, 0, 0, 0, 0});
+  Register({kOfferedAndRecorded, kOfferedAndRecorded, kOfferedAndRecorded, kNeverOffered, kOfferedAndRecorded,
+            kOfferedAndRecorded, kNeverOffered, kNeverOffered, kNeverOffered, kNeverOffered});
   EXPECT_EQ(Make()->RefValidScenario(), 2) << "a condition 0 in the middle hides every area after it";
   RegisterScenarioFactory(nullptr);
   auto bare = Make();
@@ -57,7 +65,7 @@ TEST_F(SelectorTest, CountsThePlayableAreasUpToTheFirstScenarioNotOffered) {
 TEST_F(SelectorTest, AnIndexTheFactoryDoesNotKnowIsAFatalErrorNamingIt) {
   RegisterScenarioFactory([](int i, GameField*) -> std::shared_ptr<GameScenario> {
     if (i == 7) return nullptr;
-    return std::make_shared<ConditionScenario>(2);
+    return std::make_shared<ConditionScenario>(ScenarioConditionCode::kOfferedAndRecorded);
   });
   std::string what;
   try {
@@ -73,7 +81,7 @@ TEST_F(SelectorTest, StartsOnAreaOneWithNoRecordMark) {
   EXPECT_EQ(s->RefCurrentScenario(), 1);
   EXPECT_EQ(s->RefScenarioLimit(), 1);
   EXPECT_EQ(s->RefRecordUpIndex(), -1);
-  EXPECT_EQ(s->RefGameStatus(), 0);
+  EXPECT_EQ(s->RefGameStatus(), GameSelector::kStatusNone);
   EXPECT_EQ(s->GetScenario(), s->ScenarioAt(1));
 }
 
@@ -83,17 +91,18 @@ TEST_F(SelectorTest, TakesOnlyTheCommandsItsRulesAllowAndPlaysTheSelectSoundForT
     bool accepted;
     int to;
   };
+  using namespace GameCommandCode;
   const Case cases[] = {
-      {3, 2, 20, true, 0}, {3, 2, 10, true, 1},  {3, 1, 10, false, 1}, {3, 0, 10, false, 0},
-      {3, 0, 12, true, 1}, {3, 2, 12, true, 3},  {3, 3, 12, false, 3}, {3, 1, 3, true, 3},
-      {3, 1, 4, false, 1}, {3, 2, 0, false, 2},  {3, 2, 11, false, 2}, {5, 1, 5, true, 5},
-      {0, 1, 1, false, 1}, {0, 1, 12, false, 1},
+      {3, 2, kTestArea, true, 0}, {3, 2, kUp, true, 1},    {3, 1, kUp, false, 1},    {3, 0, kUp, false, 0},
+      {3, 0, kDown, true, 1},     {3, 2, kDown, true, 3},  {3, 3, kDown, false, 3},  {3, 1, 3, true, 3},
+      {3, 1, 4, false, 1},        {3, 2, 0, false, 2},     {3, 2, kRight, false, 2}, {5, 1, 5, true, 5},
+      {0, 1, 1, false, 1},        {0, 1, kDown, false, 1},
   };
   for (const auto& c : cases) {
     auto s = Make();
     s->SetRecord(-1, c.limit);
     if (c.from == 0)
-      s->GameSelectCommand(20);
+      s->GameSelectCommand(kTestArea);
     else if (c.from != 1)
       s->GameSelectCommand(c.from);
     ASSERT_EQ(s->RefCurrentScenario(), c.from);
@@ -120,29 +129,33 @@ struct EndCase {
 };
 
 TEST_F(SelectorTest, AppliesTheEndOfGameRules) {
+  using namespace EndStatusCode;
+  using namespace DifficultyLevelCode;
   const EndCase cases[] = {
-      {"end, key, level 2: next opened", 1, 1, 0, true, 1, 2, 100, true, 2, 1, 0, 100, 1},
-      {"end, key, level 1: next opened", 1, 1, 0, true, 1, 1, 100, true, 2, 1, 0, 100, 1},
-      {"end, key, level 0: record only", 1, 1, 0, true, 1, 0, 100, true, 1, 1, 0, 100, 1},
-      {"end, no key: record only", 1, 1, 0, false, 1, 2, 100, true, 1, 1, 0, 100, 1},
-      {"end, key, below the highest open", 1, 2, 0, true, 1, 2, 100, true, 2, 1, 0, 100, 1},
-      {"end, key, on the last area", 5, 5, 0, true, 1, 2, 100, true, 5, 5, 0, 100, 5},
-      {"end without points: nothing", 1, 1, 0, false, 1, 2, 0, false, 1, 1, 0, 0, -1},
-      {"game over: nothing", 1, 1, 0, true, 2, 2, 100, false, 1, 1, 0, 0, -1},
-      {"clear, level 2: mark 9, on to the next", 1, 1, 0, false, 3, 2, 50, true, 2, 2, 9, 50, 1},
-      {"clear, level 1, next already open", 2, 4, 0, false, 3, 1, 50, true, 4, 3, 8, 50, 2},
-      {"clear, level 1 keeps a mark 9", 2, 2, 9, false, 3, 1, 0, true, 3, 3, 9, 0, -1},
-      {"clear, level 0: mark 7, stays", 1, 1, 0, false, 3, 0, 50, true, 1, 1, 7, 50, 1},
-      {"clear, level 0 over mark 8: nothing", 1, 1, 8, false, 3, 0, 0, false, 1, 1, 8, 0, -1},
-      {"clear of the last area", 5, 5, 0, false, 3, 2, 50, true, 5, 5, 9, 50, 5},
-      {"clear of the test area opens nothing", 0, 1, 0, false, 3, 2, 50, true, 1, 0, 9, 50, 0},
+      {"end, key, level 2: next opened", 1, 1, 0, true, kGameEnd, kNormal, 100, true, 2, 1, 0, 100, 1},
+      {"end, key, level 1: next opened", 1, 1, 0, true, kGameEnd, kEasy, 100, true, 2, 1, 0, 100, 1},
+      {"end, key, level 0: record only", 1, 1, 0, true, kGameEnd, kVeryEasy, 100, true, 1, 1, 0, 100, 1},
+      {"end, no key: record only", 1, 1, 0, false, kGameEnd, kNormal, 100, true, 1, 1, 0, 100, 1},
+      {"end, key, below the highest open", 1, 2, 0, true, kGameEnd, kNormal, 100, true, 2, 1, 0, 100, 1},
+      {"end, key, on the last area", 5, 5, 0, true, kGameEnd, kNormal, 100, true, 5, 5, 0, 100, 5},
+      {"end without points: nothing", 1, 1, 0, false, kGameEnd, kNormal, 0, false, 1, 1, 0, 0, -1},
+      {"game over: nothing", 1, 1, 0, true, kGameOver, kNormal, 100, false, 1, 1, 0, 0, -1},
+      {"clear, level 2: mark 9, on to the next", 1, 1, 0, false, kGameClear, kNormal, 50, true, 2, 2, 9, 50,
+       1},
+      {"clear, level 1, next already open", 2, 4, 0, false, kGameClear, kEasy, 50, true, 4, 3, 8, 50, 2},
+      {"clear, level 1 keeps a mark 9", 2, 2, 9, false, kGameClear, kEasy, 0, true, 3, 3, 9, 0, -1},
+      {"clear, level 0: mark 7, stays", 1, 1, 0, false, kGameClear, kVeryEasy, 50, true, 1, 1, 7, 50, 1},
+      {"clear, level 0 over mark 8: nothing", 1, 1, 8, false, kGameClear, kVeryEasy, 0, false, 1, 1, 8, 0,
+       -1},
+      {"clear of the last area", 5, 5, 0, false, kGameClear, kNormal, 50, true, 5, 5, 9, 50, 5},
+      {"clear of the test area opens nothing", 0, 1, 0, false, kGameClear, kNormal, 50, true, 1, 0, 9, 50, 0},
   };
   for (const auto& c : cases) {
     auto s = Make();
     s->SetRecord(-1, c.limit);
     const int markIndex = 10 + c.area;
     s->SetRecord(markIndex, c.mark);
-    s->GameSelectCommand(c.area == 0 ? 20 : c.area);
+    s->GameSelectCommand(c.area == 0 ? GameCommandCode::kTestArea : c.area);
     ASSERT_EQ(s->RefCurrentScenario(), c.area) << c.name;
     s->GameStart();
     if (c.key) s->GameCheckPoint();
@@ -158,22 +171,24 @@ TEST_F(SelectorTest, AppliesTheEndOfGameRules) {
 TEST_F(SelectorTest, AGameOverClearsThePreviousGamesRecordMark) {
   auto s = Make();
   s->GameStart();
-  ASSERT_TRUE(s->GameEnd(500, 1, 2));
+  ASSERT_TRUE(s->GameEnd(500, EndStatusCode::kGameEnd, DifficultyLevelCode::kNormal));
   EXPECT_EQ(s->RefRecordUpIndex(), 1);
   s->GameStart();
-  EXPECT_FALSE(s->GameEnd(900, 2, 2));
+  EXPECT_FALSE(s->GameEnd(900, EndStatusCode::kGameOver, DifficultyLevelCode::kNormal));
   EXPECT_EQ(s->RefRecordUpIndex(), -1);
   EXPECT_EQ(s->GetRecord(1), 500);
 }
 
 TEST_F(SelectorTest, AScenarioThatDoesNotCountKeepsNoRecord) {
-  Register({2, 2, 1, 2, 2, 2, 0, 0, 0, 0});
+  using namespace ScenarioConditionCode;
+  Register({kOfferedAndRecorded, kOfferedAndRecorded, kOffered, kOfferedAndRecorded, kOfferedAndRecorded,
+            kOfferedAndRecorded, kNeverOffered, kNeverOffered, kNeverOffered, kNeverOffered});
   auto s = Make();
   s->SetRecord(-1, 5);
   s->GameSelectCommand(2);
   s->GameStart();
   s->GameCheckPoint();
-  EXPECT_FALSE(s->GameEnd(1000, 3, 2));
+  EXPECT_FALSE(s->GameEnd(1000, EndStatusCode::kGameClear, DifficultyLevelCode::kNormal));
   EXPECT_EQ(s->GetRecord(2), 0);
   EXPECT_EQ(s->GetRecord(12), 0);
   EXPECT_EQ(s->RefCurrentScenario(), 2);
@@ -265,7 +280,8 @@ TEST_F(SelectorTest, DrawsTheCursorTheClearMarksAndTheNewRecordMarkOnTheirRows) 
   s->SetRecord(13, 7);
   s->GameSelectCommand(3);
   s->GameStart();
-  ASSERT_TRUE(s->GameEnd(100, 1, 2));  // a new record for area 3
+  // A new record for area 3.
+  ASSERT_TRUE(s->GameEnd(100, EndStatusCode::kGameEnd, DifficultyLevelCode::kNormal));
   s->GameSelectCommand(2);
 
   Graphics& g = picture->GraphicsContext();
@@ -282,7 +298,7 @@ TEST_F(SelectorTest, DrawsTheCursorTheClearMarksAndTheNewRecordMarkOnTheirRows) 
   EXPECT_GT(ExpectDrawn(picture, up, 0, 0, 28, 14, 275, 143, "new-record mark on row 3"), 0);
   EXPECT_TRUE(AllBlack(picture, 275, 111, 28, 30)) << "no new-record mark on rows 1 and 2";
 
-  s->GameSelectCommand(20);  // the test area has no row
+  s->GameSelectCommand(GameCommandCode::kTestArea);  // the test area has no row
   g.FillRect(0, 0, 400, 300);
   s->DrawSelector();
   EXPECT_TRUE(AllBlack(picture, 110, 110, 16, 48)) << "no cursor while the test area is selected";

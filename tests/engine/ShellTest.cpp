@@ -5,7 +5,9 @@
 
 #include "TestKinds.h"
 #include "assets/GameSoundsModule.h"
+#include "engine/GameCodes.h"
 #include "engine/GameShell.h"
+#include "engine/SoundPriority.h"
 #include "platform/Picture.h"
 
 namespace {
@@ -52,8 +54,10 @@ TEST(Shell, PowerFollowsTheDifficultyLevelAndLuckyMode) {
     bool lucky;
     int power, attack;
   };
-  const Case cases[] = {{0, false, 0, 2},  {0, true, 0, 2}, {1, false, 1, 5},  {1, true, 1, 4},
-                        {2, false, 2, 10}, {2, true, 2, 9}, {7, false, 2, 10}, {-1, true, 2, 9}};
+  using namespace DifficultyLevelCode;
+  const Case cases[] = {{kVeryEasy, false, 0, 2}, {kVeryEasy, true, 0, 2}, {kEasy, false, 1, 5},
+                        {kEasy, true, 1, 4},      {kNormal, false, 2, 10}, {kNormal, true, 2, 9},
+                        {7, false, 2, 10},        {-1, true, 2, 9}};
   for (const auto& c : cases) {
     GameShell s;
     s.SetPowerLevel(c.level, c.lucky);
@@ -70,7 +74,7 @@ TEST(Shell, IsDrawnAsATwoPixelDotInItsPowerColour) {
   g.ForeColor = 0;
   g.FillRect(0, 0, 40, 40);
   GameShell s;
-  s.SetPowerLevel(1, false);
+  s.SetPowerLevel(DifficultyLevelCode::kEasy, false);
   s.DrawShell(g);
   EXPECT_EQ(p->Pixel(11, 11), 0u) << "a free bullet draws nothing";
   s.ShellRelease(12, 12, 0, 0);  // top-left (10, 10)
@@ -91,7 +95,7 @@ TEST(Shell, AHitQueuesItsSoundAtPriority3AndFreesTheBullet) {
   EXPECT_FALSE(s.IsShellBusy());
   ASSERT_EQ(players.main->pushed.size(), 1u);
   EXPECT_EQ(players.main->pushed[0].sound, ShellSound);
-  EXPECT_EQ(players.main->pushed[0].priority, 3);
+  EXPECT_EQ(players.main->pushed[0].priority, sound_priority::kHit);
   EXPECT_NEAR(s.RefCenterX(), 50.0, 1e-9) << "a free bullet keeps its last position";
 }
 

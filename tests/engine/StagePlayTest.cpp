@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestKinds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameObjGift.h"
@@ -56,7 +57,7 @@ Seen Play(HeadlessField& hf) {
   for (int step = 1; step <= kStepLimit && seen.tornDown < 0; ++step) {
     const int scoreBefore = hf.Score().Score;
     hf.Step();
-    if (f.Phase() == 1) {
+    if (f.Phase() == GamePhaseCode::kTitle) {
       seen.tornDown = step;
       break;
     }
@@ -102,12 +103,13 @@ TEST_F(StagePlayTest, TheTestScenarioPlaysFromItsFirstEventToTheBossAndTheClear)
   EXPECT_GE(seen.scoreAfterBoss - seen.scoreBeforeBoss, 50 + 5)
       << "the boss's score with its behaviour's bonus";
   EXPECT_TRUE(seen.giftAtBossDeath) << "a gift rate of 100 drops the gift";
-  EXPECT_EQ(seen.stageStateAfterBossDeath, 2) << "the boss's death stops the stage at once";
+  EXPECT_EQ(seen.stageStateAfterBossDeath, GameScenario::kStageEventsDone)
+      << "the boss's death stops the stage at once";
   EXPECT_FALSE(seen.lateEventStarted) << "events behind the boss never start";
   ASSERT_GT(seen.scenarioEnd, seen.bossDeath) << "the scenario ended after the calm and the wait";
   ASSERT_GT(seen.tornDown, seen.scenarioEnd) << "the base took the fighter home";
 
-  EXPECT_EQ(hf.Field().RefEndStatus(), 3) << "a game clear";
+  EXPECT_EQ(hf.Field().RefEndStatus(), EndStatusCode::kGameClear) << "a game clear";
   GameSelector* selector = hf.Field().RefGameSelector();
   EXPECT_EQ(selector->GetRecord(1), hf.Score().Score) << "the clear set the area's record";
   EXPECT_EQ(selector->GetRecord(11), 9) << "and its clear mark at level 2";
@@ -126,7 +128,7 @@ TEST_F(StagePlayTest, TheReplayOfTheSameKeysEndsInTheSameStateEveryTime) {
   const ReplayResult first = RunReplay(script);
   const ReplayResult second = RunReplay(script);
   ASSERT_TRUE(first.finished);
-  EXPECT_EQ(first.endStatus, 3);
+  EXPECT_EQ(first.endStatus, EndStatusCode::kGameClear);
   EXPECT_EQ(first.score, score) << "the harness plays the game the step loop played";
   EXPECT_EQ(second.score, first.score);
   EXPECT_EQ(second.playSteps, first.playSteps);

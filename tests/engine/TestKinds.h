@@ -12,6 +12,7 @@
 #include "engine/GameScenario.h"
 #include "engine/GameSlave.h"
 #include "engine/GameStg.h"
+#include "engine/Numeric.h"
 #include "support/App.h"
 #include "support/SoundPlayer.h"
 
@@ -113,10 +114,10 @@ class TestBhv : public GameBhv {
 };
 
 // Straight down 110 pixels from the placement point, then free flight.
-inline constexpr GameBhvRow kBhvDown{.initialSpeedD = 16,
+inline constexpr GameBhvRow kBhvDown{.initialSpeedD = kSouth,
                                      .actions = {{{.type = kFixed, .x = 0, .y = 110, .endDistance = 10}}}};
 // Down to a point 60 pixels below the placement point, then circles it for ever.
-inline constexpr GameBhvRow kBhvHover{.initialSpeedD = 16,
+inline constexpr GameBhvRow kBhvHover{.initialSpeedD = kSouth,
                                       .actions = {{{.type = kFixed, .x = 0, .y = 60, .endDistance = 4},
                                                    {.type = kFixed, .x = 20, .y = 60, .endDistance = 4}}},
                                       .linkFrom = 1,
@@ -125,7 +126,7 @@ inline constexpr GameBhvRow kBhvHover{.initialSpeedD = 16,
 
 // Keeps 120 pixels above the fighter's centre, for ever (a one-action loop).
 inline constexpr GameBhvRow kBhvShadow{
-    .initialSpeedD = 16,
+    .initialSpeedD = kSouth,
     .actions = {{{.type = kApproach, .x = 0, .y = -120, .endDistance = 4}}},
     .linkFrom = 0,
     .linkTo = 0,

@@ -13,6 +13,7 @@
 #include "engine/GameScenario.h"
 #include "engine/Replay.h"
 #include "engine/ScenarioRegistry.h"
+#include "engine/SoundPriority.h"
 #include "engine/TestKinds.h"
 #include "engine/TypeName.h"
 #include "kinds/Kinds.h"
@@ -54,7 +55,7 @@ TEST_F(AreaBoss, ArrivesSilentForTwentyFourStepsWithItsSoundOnTheEighth) {
   }
   ASSERT_EQ(sounds.main->pushed.size(), 1u);
   EXPECT_EQ(sounds.main->pushed[0].sound, ObjBigBossSound);
-  EXPECT_EQ(sounds.main->pushed[0].priority, 5);
+  EXPECT_EQ(sounds.main->pushed[0].priority, sound_priority::kEvent);
 }
 
 TEST_F(AreaBoss, OnlyTheIntegerOptionOneSendsEscorts) {
@@ -147,7 +148,8 @@ TEST_F(AreaBossInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
   EXPECT_DOUBLE_EQ(second->RefCenterY(), first->RefCenterY());
   for (int i = 0; i < 5; ++i) hf.Step();
   EXPECT_FALSE(scenario->IsScenarioEnd());
-  EXPECT_EQ(scenario->StageState(), 1) << "the first part's death does not end the stage";
+  EXPECT_EQ(scenario->StageState(), GameScenario::kStageRunning)
+      << "the first part's death does not end the stage";
 
   score = hf.Score().Score;
   second->GameHit(kKill);
@@ -157,10 +159,10 @@ TEST_F(AreaBossInPlay, ThePartsReleaseEachOtherAndOnlyTheLastEndsTheStage) {
   EXPECT_DOUBLE_EQ(third->RefCenterX(), second->RefCenterX());
   EXPECT_DOUBLE_EQ(third->RefCenterY(), second->RefCenterY());
   for (int i = 0; i < 5; ++i) hf.Step();
-  EXPECT_EQ(scenario->StageState(), 1) << "nor does the second's";
+  EXPECT_EQ(scenario->StageState(), GameScenario::kStageRunning) << "nor does the second's";
 
   third->GameHit(kKill);
-  EXPECT_NE(scenario->StageState(), 1) << "the third part's death ends the stage";
+  EXPECT_NE(scenario->StageState(), GameScenario::kStageRunning) << "the third part's death ends the stage";
   EXPECT_TRUE(hf.StepUntil([&] { return scenario->IsScenarioEnd(); }, 300));
 }
 

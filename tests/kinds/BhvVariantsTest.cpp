@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameCodes.h"
 #include "engine/GameObjFighter.h"
 #include "engine/Replay.h"
 #include "engine/TestKinds.h"
@@ -29,7 +30,7 @@ struct Point {
 void HoldFighterAt(GameObjFighter* f, Point c) {
   f->GameReset();
   f->GameActive();
-  f->BaseCommand(2);
+  f->BaseCommand(BaseCommandCode::kHold);
   f->LockPosition(c.x - f->RefWidth() / 2, c.y - f->RefHeight() / 2);
 }
 

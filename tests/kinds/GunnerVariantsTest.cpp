@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
 #include "engine/GameShell.h"
@@ -36,7 +37,7 @@ class GunRig {
     GameObjFighter* fighter = f.RefObjFighter();
     fighter->GameReset();
     fighter->GameActive();
-    fighter->BaseCommand(2);
+    fighter->BaseCommand(BaseCommandCode::kHold);
     fighter->LockPosition(200 + dx - fighter->RefWidth() / 2, 100 + dy - fighter->RefHeight() / 2);
     if (!visible) fighter->GameHit(1000);  // shot down where it stands: not visible
     owner = std::make_shared<TestEnemy>();

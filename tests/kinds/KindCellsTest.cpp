@@ -10,6 +10,7 @@
 
 #include "engine/FixtureKit.h"
 #include "engine/GameField.h"
+#include "engine/Numeric.h"
 #include "engine/Replay.h"
 #include "engine/TestKinds.h"
 #include "kinds/Kinds.h"
@@ -24,14 +25,14 @@ class Probe : public Kind {
 };
 
 // Ends at once: the enemy flies free on its initial heading.
-inline constexpr GameBhvRow kNoPath{.initialSpeedD = 8};
+inline constexpr GameBhvRow kNoPath{.initialSpeedD = kEast};
 class TestBhvNoPath : public testkinds::TestBhv {
  public:
   TestBhvNoPath() : TestBhv(kNoPath) {}
 };
 
-// Far to the right of the start, heading down: the enemy turns toward 8.
-inline constexpr GameBhvRow kTurnRight{.initialSpeedD = 16,
+// Far to the right of the start, heading down: the enemy turns toward kEast.
+inline constexpr GameBhvRow kTurnRight{.initialSpeedD = kSouth,
                                        .actions = {{{.type = kFixed, .x = 300, .y = 0}}}};
 class TestBhvTurnRight : public testkinds::TestBhv {
  public:

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/FixtureKit.h"
+#include "engine/GameCodes.h"
 #include "engine/GameExplosion.h"
 #include "engine/GameField.h"
 #include "engine/GameObjBase.h"
@@ -85,10 +86,10 @@ class KindPlay {
   // docking protection (attack 0, nothing hurts it).
   void PinFighter(double x, double y) {
     GameObjFighter& f = Fighter();
-    if (f.Status() == 0) f.GameActive();
-    f.BaseCommand(2);
+    if (f.Status() == kObjReady) f.GameActive();
+    f.BaseCommand(BaseCommandCode::kHold);
     f.LockPosition(x - f.RefWidth() / 2.0, y - f.RefHeight() / 2.0);
-    f.SetSpeed(0.0, 0);
+    f.SetSpeed(0.0, kNorth);
   }
   // Out of play (ready, not active): not visible, left where the base does
   // not reach it. PinFighter brings it back.

@@ -71,7 +71,7 @@ TEST(Thorn, AFarOrHiddenFighterIsNotFiredAtAndTheLookComesAgain6StepsLater) {
         EXPECT_EQ(thorn.SlaveWait(), GameObjThorn::kWait) << "the wait restarts, hidden " << hidden;
       }
     }
-    EXPECT_EQ(thorn.Launcher()->SlaveEnemy()->Status(), 0) << "never fired, hidden " << hidden;
+    EXPECT_EQ(thorn.Launcher()->SlaveEnemy()->Status(), kObjReady) << "never fired, hidden " << hidden;
     EXPECT_EQ(play.CountSounds(ObjThornSound), 0);
   }
 }
@@ -84,7 +84,8 @@ TEST(Wave, AKillReleasesItsFourLeavesFromItsCentreAlongTheDiagonals) {
   auto& wave = play.Obj<GameObjWave>(0);
   ASSERT_TRUE(play.StepUntilActive(wave));
   play.Step(5);
-  for (int i = 0; i < GameObjWave::kLeafCount; ++i) EXPECT_EQ(wave.Launcher(i)->SlaveEnemy()->Status(), 0);
+  for (int i = 0; i < GameObjWave::kLeafCount; ++i)
+    EXPECT_EQ(wave.Launcher(i)->SlaveEnemy()->Status(), kObjReady);
 
   const int before = play.Score();
   wave.GameHit(100000);
@@ -130,7 +131,8 @@ TEST(Wave, AWaveThatFliesOffTheFieldReleasesNoLeafAndScoresNothing) {
   const int before = play.Score();
   ASSERT_TRUE(play.StepUntil([&] { return wave.IsObjDead(); }, 200));
   EXPECT_EQ(play.Score(), before);
-  for (int i = 0; i < GameObjWave::kLeafCount; ++i) EXPECT_EQ(wave.Launcher(i)->SlaveEnemy()->Status(), 0);
+  for (int i = 0; i < GameObjWave::kLeafCount; ++i)
+    EXPECT_EQ(wave.Launcher(i)->SlaveEnemy()->Status(), kObjReady);
 }
 
 // ---- pulser and pulse field ----
@@ -193,7 +195,7 @@ TEST(Pulser, AFarOrHiddenFighterSeesThePulseButNoSoundAndNoField) {
       play.Step();
     }
     EXPECT_EQ(pulser.PictIndexX(), 1) << "the pulse shows, hidden " << hidden;
-    EXPECT_EQ(pulser.Launcher()->SlaveEnemy()->Status(), 0);
+    EXPECT_EQ(pulser.Launcher()->SlaveEnemy()->Status(), kObjReady);
     EXPECT_EQ(play.CountSounds(ObjPulserSound), 0);
   }
 }

@@ -10,7 +10,9 @@
 #include "engine/GameExplosion.h"
 #include "engine/GameField.h"
 #include "engine/GameObjFighter.h"
+#include "engine/Numeric.h"
 #include "engine/Replay.h"
+#include "engine/SoundPriority.h"
 #include "engine/TestKinds.h"
 #include "kinds/Kinds.h"
 
@@ -28,7 +30,7 @@ class Probe : public Kind {
 };
 
 // Ends at once, with no bonus: the enemy stays where it is placed.
-inline constexpr GameBhvRow kStay{.initialSpeedD = 0};
+inline constexpr GameBhvRow kStay{.initialSpeedD = kNorth};
 class TestBhvStay : public testkinds::TestBhv {
  public:
   TestBhvStay() : TestBhv(kStay) {}
@@ -117,7 +119,7 @@ TEST_F(Sleeper, TheHedgehogRunsItsSpikeCycleAndWakesAgainAfterOneStepAsleep) {
         << "the sound comes once a cycle, in phase 2";
   }
   ASSERT_FALSE(sounds.main->pushed.empty());
-  EXPECT_EQ(sounds.main->pushed.front().priority, 5);
+  EXPECT_EQ(sounds.main->pushed.front().priority, sound_priority::kEvent);
 }
 
 TEST_F(Sleeper, TheMineWakesOnlyInsideSixty) {
@@ -169,7 +171,7 @@ TEST_F(Sleeper, TheMineBlowsUpOverNineStepsAndLeavesWithoutScore) {
   }
   EXPECT_TRUE(mine->IsObjDead()) << "gone nine steps after waking";
   EXPECT_EQ(hf.Score().Score, score) << "no score";
-  EXPECT_EQ(mine->Explosion()->Phase(), -2) << "no explosion";
+  EXPECT_EQ(mine->Explosion()->Phase(), GameExplosion::kIdle) << "no explosion";
   EXPECT_EQ(sounds.main->pushed.size(), 1u) << "nothing but the mine's own sound";
 }
 
@@ -180,7 +182,7 @@ TEST_F(Sleeper, ASleepingMineCanBeShotDownButAnArmedOneTakesNoDamage) {
   sleeping->GameHit(50);
   EXPECT_TRUE(sleeping->IsObjDead());
   EXPECT_EQ(hf.Score().Score, score + 30);
-  EXPECT_EQ(sleeping->Explosion()->Phase(), -1) << "it explodes";
+  EXPECT_EQ(sleeping->Explosion()->Phase(), GameExplosion::kTriggered) << "it explodes";
 
   auto armed = Launch<GameObjMine>(0, 0);
   armed->GameStep();  // woken

@@ -81,7 +81,7 @@ TEST(SuperBoss, OpensWithASilentIntroThenRunsItsCycleOfShieldsAndMinions) {
   const int gunStart = gun->IntervalCounter();
 
   EXPECT_EQ(boss.Phase(), 15);
-  EXPECT_EQ(boss.StartStatus(), 0);
+  EXPECT_EQ(boss.StartStatus(), GameObjSuperBoss::kIntro);
   EXPECT_TRUE(boss.SilentMode());
   EXPECT_EQ(boss.PictIndexX(), 0);
   EXPECT_EQ(play->CountSounds(ObjBigBossSound), 0);
@@ -95,7 +95,7 @@ TEST(SuperBoss, OpensWithASilentIntroThenRunsItsCycleOfShieldsAndMinions) {
   EXPECT_EQ(gun->IntervalCounter(), gunStart) << "a silent gun takes no step";
   run.Step();  // 18: the wrap to phase 0
   EXPECT_EQ(boss.Phase(), 0);
-  EXPECT_EQ(boss.StartStatus(), 1);
+  EXPECT_EQ(boss.StartStatus(), GameObjSuperBoss::kBattle);
   EXPECT_EQ(boss.RefAttack(), GameObjSuperBoss::kBattleAttack);
   EXPECT_FALSE(boss.SilentMode());
   EXPECT_EQ(boss.PictIndexX(), 15);
@@ -106,7 +106,7 @@ TEST(SuperBoss, OpensWithASilentIntroThenRunsItsCycleOfShieldsAndMinions) {
   // cells 1 to 8, gone on its ninth step; again on step 42 (phase 24).
   GameObjEnemy& shield = run.Escort(Slot::kShield);
   run.StepTo(25);
-  EXPECT_EQ(shield.Status(), 0);
+  EXPECT_EQ(shield.Status(), kObjReady);
   run.Step();
   ASSERT_TRUE(shield.IsObjActive()) << "shield on step 26";
   EXPECT_DOUBLE_EQ(shield.RefCenterX(), boss.RefCenterX());
@@ -176,7 +176,8 @@ TEST(SuperBoss, ItsKillScoresItsOwnAndSetsOffEveryEscortInPlayWithoutScore) {
   EXPECT_TRUE(boss.IsObjDead());
   EXPECT_EQ(play->Score() - before, 2000 + 3) << "2000, the path's bonus 0 and the gun's 3";
   EXPECT_TRUE(InExplosionRing(play->Field(), boss.Explosion()));
-  EXPECT_EQ(play->Field().RefGameScenario()->StageState(), 2) << "its death ends the stage";
+  EXPECT_EQ(play->Field().RefGameScenario()->StageState(), GameScenario::kStageEventsDone)
+      << "its death ends the stage";
   for (GameObjEnemy* e : inPlay) EXPECT_GT(e->TerminateWait(), 0) << TypeName(typeid(*e));
 
   play->StepUntil(
@@ -188,7 +189,7 @@ TEST(SuperBoss, ItsKillScoresItsOwnAndSetsOffEveryEscortInPlayWithoutScore) {
       },
       40);
   for (GameObjEnemy* e : inPlay) EXPECT_TRUE(e->IsObjDead()) << TypeName(typeid(*e));
-  for (GameObjEnemy* e : waiting) EXPECT_EQ(e->Status(), 0) << "never released, never touched";
+  for (GameObjEnemy* e : waiting) EXPECT_EQ(e->Status(), kObjReady) << "never released, never touched";
   EXPECT_EQ(play->Score() - before, 2003) << "the escorts go without score";
 }
 

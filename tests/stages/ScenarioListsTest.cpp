@@ -136,7 +136,7 @@ TEST(TestScenarioPlay, TheTestScenarioOpensWithTheSignTheBoardAndTheCheckPoint) 
   field.GameCommand(GameCommandCode::kRight);  // the selector page
   field.GameCommand(GameCommandCode::kTestArea);
   field.GameStart();
-  ASSERT_TRUE(hf.StepUntil([&] { return field.Phase() == 3; }, 400));
+  ASSERT_TRUE(hf.StepUntil([&] { return field.Phase() == GamePhaseCode::kPlaying; }, 400));
   GameScenario* scenario = field.RefGameScenario();
   ASSERT_EQ(scenario, field.RefGameSelector()->ScenarioAt(0));
   hf.Keys().Press(field.RefObjFighter()->KeyCode(0));  // out of the column the stage flies down
@@ -167,8 +167,9 @@ TEST(TestScenarioPlay, TheTestScenarioOpensWithTheSignTheBoardAndTheCheckPoint) 
   EXPECT_EQ(stage->ObjAt(2)->GiftType(), GiftTypeCode::kAreaKey) << "the check point carries the area key";
 
   // Once the three have gone, stage 1 begins: its first block drops in.
-  ASSERT_TRUE(hf.StepUntil([&] { return scenario->StageIndex() == 1 || field.Phase() != 3; }, 4000));
-  ASSERT_EQ(field.Phase(), 3) << "the game ended during the opening";
+  ASSERT_TRUE(hf.StepUntil(
+      [&] { return scenario->StageIndex() == 1 || field.Phase() != GamePhaseCode::kPlaying; }, 4000));
+  ASSERT_EQ(field.Phase(), GamePhaseCode::kPlaying) << "the game ended during the opening";
   GameStg* first = scenario->StageAt(1);
   ASSERT_TRUE(
       hf.StepUntil([&] { return first->EventAt(0) != nullptr && first->EventAt(0)->Started(); }, 200));

@@ -69,7 +69,7 @@ class PeriodicTimerTest : public ::testing::Test {
 
 TEST_F(PeriodicTimerTest, FirstDueStepIsSkippedAndTheFirstActionHasLoadZero) {
   Start(11, 33, 1);
-  EXPECT_EQ(timer.RefStatus(), 1);
+  EXPECT_EQ(timer.RefStatus(), PeriodicTimer::kTimerRunning);
   EXPECT_EQ(PollAt({11, 22, 33, 44, 55, 66, 77}), std::vector<int>({0, 0, 0, 0, 0, 0, 1}))
       << "the step due at 33 is skipped (polled at 44); the one due at 66 runs at the poll after it";
   EXPECT_EQ(actions[0].load, 0);
@@ -180,8 +180,9 @@ TEST_F(PeriodicTimerTest, StartAndStopRaiseTheirEventsOnce) {
   EXPECT_NE(timer.RefLoadRate(), 0);
   timer.TimerStop();
   timer.TimerStop();
-  EXPECT_EQ(trace, std::vector<std::string>({"start 9", "stop 9"}));
-  EXPECT_EQ(timer.RefStatus(), 0);
+  const std::string switching = std::to_string(PeriodicTimer::kSwitching);
+  EXPECT_EQ(trace, std::vector<std::string>({"start " + switching, "stop " + switching}));
+  EXPECT_EQ(timer.RefStatus(), PeriodicTimer::kStopped);
   EXPECT_EQ(timer.RefLoadRate(), 0);
   EXPECT_EQ(timer.Mode(), TimerControl::ModeOff);
 }
@@ -191,7 +192,7 @@ TEST_F(PeriodicTimerTest, ThreadModePollsFirstAfterFifteenMillisecondsThenEveryM
   ASSERT_NE(timer.RefThread(), nullptr);
   EXPECT_TRUE(timer.RefThreadMode());
   Start(11, 33, 0);
-  EXPECT_EQ(timer.RefStatus(), 2);
+  EXPECT_EQ(timer.RefStatus(), PeriodicTimer::kThreadRunning);
   PeriodicThread* thread = timer.RefThread();
   EXPECT_EQ(timer.Mode(), TimerControl::ModeOff) << "the timer control stays off in thread mode";
 

@@ -16,10 +16,6 @@
 #include "support/SoundPlayer.h"
 
 namespace {
-constexpr int kStageStart = 0;  // GameScenario::StageState before the stage's first step
-constexpr int kScenarioRunning = 1;
-constexpr int kBaseRepairing = 2;
-constexpr int kBasePullingIn = 5;
 constexpr int kSetUpLimit = 2000;
 }  // namespace
 
@@ -119,7 +115,8 @@ AreaResult AreaRun::Play(int area, int difficulty, int maxSteps) {
   int steps = 0;
   while (field.Phase() != GamePhaseCode::kTitle && steps < maxSteps) {
     run.HoldKeys(field.Phase() == GamePhaseCode::kPlaying ? pilot_.Decide(field) : 0);
-    const bool startsStage = scenario->Status() == kScenarioRunning && scenario->StageState() == kStageStart;
+    const bool startsStage =
+        scenario->Status() == GameScenario::kRunning && scenario->StageState() == GameScenario::kStageStart;
     const int scoreBefore = run.Score().Score;
     const int lifeBefore = fighter->Life();
     const int baseBefore = base->Status();
@@ -146,7 +143,7 @@ AreaResult AreaRun::Play(int area, int difficulty, int maxSteps) {
       }
       if (fighter->Life() < lifeBefore) stage.damage += lifeBefore - fighter->Life();
       if (shielded != nullptr) stage.absorbed += shielded->Absorbed() - absorbedBefore;
-      if (baseBefore == kBasePullingIn && base->Status() == kBaseRepairing) ++stage.repairs;
+      if (baseBefore == GameObjBase::kPullingIn && base->Status() == GameObjBase::kRepairing) ++stage.repairs;
       for (int i = 0; i <= field.RefObjEnemyBound(); ++i) {
         GameObjEnemy* e = field.RefObjEnemy(i);
         if (seen[i] == e && e->IsObjDead() && e->Life() < 1) {
@@ -169,7 +166,7 @@ AreaResult AreaRun::Play(int area, int difficulty, int maxSteps) {
   run.Keys().ReleaseAll();
   closeStage("limit");
   result.steps = steps;
-  result.keyTaken = selector->RefGameStatus() == 2;
+  result.keyTaken = selector->RefGameStatus() == GameSelector::kStatusKeyTaken;
   result.newRecord = field.Phase() == GamePhaseCode::kTitle && selector->RefRecordUpIndex() == area;
   return finishArea();
 }

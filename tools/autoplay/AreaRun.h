@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autoplay/Pilot.h"
+#include "engine/GameCodes.h"
 #include "engine/Replay.h"
 
 class GameSelector;
@@ -35,13 +36,13 @@ struct StageResult {
 
 struct AreaResult {
   int area = 0;
-  int difficulty = 2;
+  int difficulty = DifficultyLevelCode::kNormal;
   std::uint64_t seed = 0;
   bool shield = false;
   bool started = false;  // the selector offered the area and the game began
   bool cleared = false;
   bool gameOver = false;
-  int endStatus = 0;
+  int endStatus = EndStatusCode::kNotEnded;
   int score = 0;  // after the end of play's difficulty multiplication
   int steps = 0;  // steps of play, start to tear-down
   bool keyTaken = false;

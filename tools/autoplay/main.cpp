@@ -21,6 +21,7 @@
 
 #include "HeadlessTool.h"
 #include "autoplay/AreaRun.h"
+#include "engine/GameCodes.h"
 #include "stages/Stages.h"
 
 namespace {
@@ -45,7 +46,7 @@ bool ReadNumber(std::string_view text, std::uint64_t high, std::uint64_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::uint64_t area = 1, difficulty = 2, seed = 1;
+  std::uint64_t area = 1, difficulty = DifficultyLevelCode::kNormal, seed = 1;
   bool shield = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--area" && hasValue) {
       if (!ReadNumber(argv[++i], kHighestArea, area)) return Usage();
     } else if (arg == "--difficulty" && hasValue) {
-      if (!ReadNumber(argv[++i], 2, difficulty)) return Usage();
+      if (!ReadNumber(argv[++i], DifficultyLevelCode::kNormal, difficulty)) return Usage();
     } else if (arg == "--seed" && hasValue) {
       if (!ReadNumber(argv[++i], UINT64_MAX, seed)) return Usage();
     } else {

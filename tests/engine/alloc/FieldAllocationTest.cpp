@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/CountingNew.h"
+#include "engine/GameCodes.h"
 #include "engine/GameScenario.h"
 #include "engine/Replay.h"
 #include "engine/ScenarioRegistry.h"
@@ -49,19 +50,22 @@ TEST(FieldAllocation, NoStepFromTheStartUpWaitThroughAGameWithoutStagesToTheSele
       }
     };
     // The start-up wait, the title sliding in, the story page.
-    for (int step = 0; step < 400 && !(f.Phase() == 1 && f.SubPhase() == 1); ++step) stepCounted();
-    ASSERT_EQ(f.Phase(), 1);
-    f.GameCommand(11);
+    for (int step = 0;
+         step < 400 && !(f.Phase() == GamePhaseCode::kTitle && f.SubPhase() == TitleSubPhaseCode::kOpening);
+         ++step)
+      stepCounted();
+    ASSERT_EQ(f.Phase(), GamePhaseCode::kTitle);
+    f.GameCommand(GameCommandCode::kRight);
     stepCounted();  // the selector page's first paint
     f.GameStart();
 
     bool ended = false;
-    for (int step = 0; step < 2000 && !(ended && f.Phase() == 1); ++step) {
+    for (int step = 0; step < 2000 && !(ended && f.Phase() == GamePhaseCode::kTitle); ++step) {
       stepCounted();
       ended = ended || f.IsEndRequested();
     }
-    EXPECT_TRUE(ended && f.Phase() == 1) << "the game ran to its tear-down";
-    EXPECT_EQ(f.RefEndStatus(), 3);
+    EXPECT_TRUE(ended && f.Phase() == GamePhaseCode::kTitle) << "the game ran to its tear-down";
+    EXPECT_EQ(f.RefEndStatus(), EndStatusCode::kGameClear);
     EXPECT_TRUE(allocating.empty()) << allocating.size() << " steps allocated, the first "
                                     << (allocating.empty() ? std::string() : allocating.front());
   }

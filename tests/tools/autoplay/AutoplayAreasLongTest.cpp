@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AreaChecks.h"
+#include "engine/GameCodes.h"
 #include "engine/GameSelector.h"
 
 namespace autoplaytest {
@@ -28,13 +29,14 @@ TEST_P(AutoplayAreas, TheShieldedPilotClearsTheAreaStageByStage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, AutoplayAreas,
-                         testing::Values(AreaLevel{2, 0}, AreaLevel{2, 1}, AreaLevel{2, 2}, AreaLevel{3, 2},
-                                         AreaLevel{4, 2}, AreaLevel{5, 2}),
-                         [](const testing::TestParamInfo<AreaLevel>& info) {
-                           return "Area" + std::to_string(info.param.area) + "Level" +
-                                  std::to_string(info.param.level);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Areas, AutoplayAreas,
+    testing::Values(AreaLevel{2, DifficultyLevelCode::kVeryEasy}, AreaLevel{2, DifficultyLevelCode::kEasy},
+                    AreaLevel{2, DifficultyLevelCode::kNormal}, AreaLevel{3, DifficultyLevelCode::kNormal},
+                    AreaLevel{4, DifficultyLevelCode::kNormal}, AreaLevel{5, DifficultyLevelCode::kNormal}),
+    [](const testing::TestParamInfo<AreaLevel>& info) {
+      return "Area" + std::to_string(info.param.area) + "Level" + std::to_string(info.param.level);
+    });
 
 TEST_F(GameScenarios, OneSittingFromAFirstRunOpensAndClearsAllFiveAreas) {
   AreaRun run(17, true);
@@ -42,12 +44,12 @@ TEST_F(GameScenarios, OneSittingFromAFirstRunOpensAndClearsAllFiveAreas) {
   // A first run's selector: Area-1 open, no record, no clear mark.
   ASSERT_EQ(selector->RefValidScenario(), 5);
   ASSERT_EQ(selector->GetRecord(-1), 1);
-  EXPECT_FALSE(run.Play(2, 2).started) << "Area-2 is not offered yet";
+  EXPECT_FALSE(run.Play(2, DifficultyLevelCode::kNormal).started) << "Area-2 is not offered yet";
 
   int records[6] = {};
   for (int area = 1; area <= 5; ++area) {
     SCOPED_TRACE("Area-" + std::to_string(area));
-    const AreaResult r = run.Play(area, 2);
+    const AreaResult r = run.Play(area, DifficultyLevelCode::kNormal);
     ExpectClearedStageByStage(r);
     records[area] = r.score;
     EXPECT_EQ(r.record, r.score);
@@ -59,7 +61,7 @@ TEST_F(GameScenarios, OneSittingFromAFirstRunOpensAndClearsAllFiveAreas) {
 
   // Area-1 again at the easiest level: cleared with a score of 0, which
   // lowers neither its record nor its clear mark.
-  const AreaResult again = run.Play(1, 0);
+  const AreaResult again = run.Play(1, DifficultyLevelCode::kVeryEasy);
   ASSERT_TRUE(again.cleared) << AreaJson(again);
   EXPECT_EQ(again.score, 0);
   EXPECT_FALSE(again.newRecord);

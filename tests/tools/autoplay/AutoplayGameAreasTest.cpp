@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AreaChecks.h"
+#include "engine/GameCodes.h"
 #include "engine/GameSelector.h"
 
 namespace autoplaytest {
@@ -21,17 +22,18 @@ TEST_P(AutoplayGameAreas, TheShieldedPilotClearsTheAreaStageByStage) {
   ExpectClearedStageByStage(run.Play(c.area, c.level));
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, AutoplayGameAreas,
-                         testing::Values(AreaLevel{0, 0}, AreaLevel{0, 1}, AreaLevel{0, 2}, AreaLevel{1, 0},
-                                         AreaLevel{1, 1}, AreaLevel{1, 2}),
-                         [](const testing::TestParamInfo<AreaLevel>& info) {
-                           return "Area" + std::to_string(info.param.area) + "Level" +
-                                  std::to_string(info.param.level);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Areas, AutoplayGameAreas,
+    testing::Values(AreaLevel{0, DifficultyLevelCode::kVeryEasy}, AreaLevel{0, DifficultyLevelCode::kEasy},
+                    AreaLevel{0, DifficultyLevelCode::kNormal}, AreaLevel{1, DifficultyLevelCode::kVeryEasy},
+                    AreaLevel{1, DifficultyLevelCode::kEasy}, AreaLevel{1, DifficultyLevelCode::kNormal}),
+    [](const testing::TestParamInfo<AreaLevel>& info) {
+      return "Area" + std::to_string(info.param.area) + "Level" + std::to_string(info.param.level);
+    });
 
 TEST_F(GameScenarios, ClearingTheTestAreaOpensNoArea) {
   AreaRun run(5, true);
-  const AreaResult r = run.Play(0, 2);
+  const AreaResult r = run.Play(0, DifficultyLevelCode::kNormal);
   ASSERT_TRUE(r.cleared) << AreaJson(r);
   EXPECT_EQ(r.areaLimit, 1);
   EXPECT_EQ(run.Selector()->RefCurrentScenario(), 0);
@@ -40,7 +42,7 @@ TEST_F(GameScenarios, ClearingTheTestAreaOpensNoArea) {
 TEST_F(GameScenarios, TheSameSeedPlaysTheSameGame) {
   auto lines = [](std::uint64_t seed) {
     AreaRun run(seed, true);
-    const AreaResult r = run.Play(0, 2);
+    const AreaResult r = run.Play(0, DifficultyLevelCode::kNormal);
     std::string all;
     for (const StageResult& s : r.stages) all += StageJson(s) + "\n";
     return all + AreaJson(r);

@@ -6,6 +6,7 @@
 
 #include "AreaChecks.h"
 #include "autoplay/AreaRun.h"
+#include "engine/GameCodes.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ TEST_P(AutoplayTestArea, TheShieldedPilotClearsItAndTheBossEndsItsStage) {
   EXPECT_EQ(r.clearMark, std::min(level + 7, 9));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutoplayTestArea, testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayTestArea,
+                         testing::Values(DifficultyLevelCode::kVeryEasy, DifficultyLevelCode::kEasy,
+                                         DifficultyLevelCode::kNormal),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Level" + std::to_string(info.param);
                          });

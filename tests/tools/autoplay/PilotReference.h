@@ -16,6 +16,7 @@
 #include <string>
 
 #include "autoplay/AreaRun.h"
+#include "engine/GameCodes.h"
 #include "engine/ReplayReference.h"
 
 namespace autoplaytest {
@@ -29,7 +30,7 @@ inline std::string PilotReferenceText(const ReplayReferenceCase& c) {
   int steps = 0;
   run.stepper = [&](HeadlessField& h) {
     h.Step();
-    if (h.Field().Phase() == 3 && ++steps % kPilotChecksumEvery == 0) {
+    if (h.Field().Phase() == GamePhaseCode::kPlaying && ++steps % kPilotChecksumEvery == 0) {
       char line[48];
       std::snprintf(line, sizeof line, "checksum %d %016llx\n", steps,
                     static_cast<unsigned long long>(FieldChecksum(h.Field(), h.Score().Score)));

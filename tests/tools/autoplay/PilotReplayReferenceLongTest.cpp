@@ -4,13 +4,18 @@
 
 #include "AreaChecks.h"
 #include "PilotReference.h"
+#include "engine/GameCodes.h"
 
 namespace autoplaytest {
 namespace {
 
 const ReplayReferenceCase kAreas[] = {
-    {"pilot-area1", 1, 12345, 2}, {"pilot-area1", 1, 777, 0},   {"pilot-area2", 2, 12345, 2},
-    {"pilot-area3", 3, 12345, 2}, {"pilot-area4", 4, 12345, 2}, {"pilot-area5", 5, 12345, 2},
+    {"pilot-area1", 1, 12345, DifficultyLevelCode::kNormal},
+    {"pilot-area1", 1, 777, DifficultyLevelCode::kVeryEasy},
+    {"pilot-area2", 2, 12345, DifficultyLevelCode::kNormal},
+    {"pilot-area3", 3, 12345, DifficultyLevelCode::kNormal},
+    {"pilot-area4", 4, 12345, DifficultyLevelCode::kNormal},
+    {"pilot-area5", 5, 12345, DifficultyLevelCode::kNormal},
 };
 static_assert(std::size(kAreas) == 6);
 

@@ -4,12 +4,13 @@
 
 #include "AreaChecks.h"
 #include "PilotReference.h"
+#include "engine/GameCodes.h"
 
 namespace autoplaytest {
 namespace {
 
 const ReplayReferenceCase kTestsOwn[] = {
-    {"pilot-test-stage", 0, 12345, 2},
+    {"pilot-test-stage", 0, 12345, DifficultyLevelCode::kNormal},
 };
 static_assert(std::size(kTestsOwn) == 1);
 
@@ -23,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(TestsOwnScenario, PilotReplayReference, testing::Values
                          ReplayReferenceCaseName());
 
 const ReplayReferenceCase kTestArea[] = {
-    {"pilot-area0", 0, 12345, 2},
+    {"pilot-area0", 0, 12345, DifficultyLevelCode::kNormal},
 };
 static_assert(std::size(kTestArea) == 1);
 
