@@ -43,7 +43,9 @@ void MainWindow::Event_EnableMenuItems() {
   if (QAction* easy = GameMenuEasy()) {
     const int level = field.RefDifficultyLevel();
     easy->setChecked(level != DifficultyLevelCode::kNormal);
-    easy->setText(QString::fromUtf8(level == DifficultyLevelCode::kVeryEasy ? "超弱虫モード" : "弱虫モード"));
+    easy->setText(QString::fromUtf8(
+        level == DifficultyLevelCode::kNormal || level == DifficultyLevelCode::kEasy ? "弱虫モード"
+                                                                                     : "超弱虫モード"));
   }
   Enable(GameMenuThread());
   Check(GameMenuThread(), GameHeltz().RefThreadMode());
@@ -91,7 +93,7 @@ bool MainWindow::_GameMenuLoad_Action() {
 bool MainWindow::_GameMenuThread_Action() {
   PeriodicTimer& clock = GameHeltz();
   const bool threadMode = !clock.RefThreadMode();
-  if (clock.RefStatus() != PeriodicTimer::kStopped) {
+  if (clock.RefStatus() > PeriodicTimer::kStopped) {
     clock.TimerStop();
     clock.SetThreadMode(threadMode);
     App()->ItsPrefs->SetPartInteger(threadMode ? 2 : 1, prefs::kClockMode, 1);

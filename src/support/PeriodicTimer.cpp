@@ -103,7 +103,7 @@ void PeriodicTimer::TimerStop() {
 }
 
 void PeriodicTimer::TimerSync() {
-  if (ItsStatus != kStopped) ForceSyncFlag = true;
+  if (ItsStatus > kStopped) ForceSyncFlag = true;
 }
 
 void PeriodicTimer::ExternalTrigger() {
