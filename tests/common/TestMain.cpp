@@ -1,9 +1,11 @@
 // The one main of every test program: an offscreen QApplication (pictures,
 // fonts and widgets need one; a QGuiApplication for the programs of the
 // layers without widgets), FatalError that throws instead of exiting, and a
-// fixed seed for Rnd().
+// fixed seed for Rnd() at the start of every test, so that a test meets the
+// same numbers whether it runs alone or after others in the same process.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #ifdef SKR_TEST_MAIN_GUI_ONLY
 #include <QGuiApplication>
@@ -16,11 +18,27 @@ using TestApplication = QApplication;
 #include "platform/Error.h"
 #include "platform/Random.h"
 
+namespace {
+
+constexpr std::uint64_t kTestSeed = 12345;
+constexpr int kAllSkipped = 77;
+
+class SeedEachTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { platform::SeedRandom(kTestSeed); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   TestApplication app(argc, argv);
   platform::SetFatalErrorThrows(true);
-  platform::SeedRandom(12345);
+  platform::SeedRandom(kTestSeed);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+  unit.listeners().Append(new SeedEachTest);  // gtest owns it
+  const int status = RUN_ALL_TESTS();
+  // A run whose every case was skipped tells ctest so (SKIP_RETURN_CODE).
+  if (status == 0 && unit.successful_test_count() == 0 && unit.skipped_test_count() > 0) return kAllSkipped;
+  return status;
 }

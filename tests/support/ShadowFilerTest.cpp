@@ -45,6 +45,21 @@ class ShadowFilerTest : public ::testing::Test {
   TempFolder tmp;
 };
 
+// A filer for `target`; without `exchange`, one whose exchange fails.
+std::unique_ptr<ShadowFiler> MakeFiler(const FolderItem& target, bool exchange) {
+  return exchange ? std::make_unique<ShadowFiler>(target) : std::make_unique<NoExchangeFiler>(target);
+}
+
+// How a later save puts the new content in place of the old file.
+struct CommitCase {
+  const char* what;
+  bool exchange;  // false: the exchange fails and the rename follows
+};
+
+void PrintTo(const CommitCase& c, std::ostream* os) { *os << c.what; }
+
+class ShadowFilerCommitTest : public ShadowFilerTest, public ::testing::WithParamInterface<CommitCase> {};
+
 }  // namespace
 
 TEST_F(ShadowFilerTest, FirstSaveMovesTheShadowIntoPlace) {
@@ -61,25 +76,20 @@ TEST_F(ShadowFilerTest, FirstSaveMovesTheShadowIntoPlace) {
   EXPECT_FALSE(filer.RefShadowAvail());
 }
 
-TEST_F(ShadowFilerTest, LaterSavesExchangeAndDropTheOldContent) {
+TEST_P(ShadowFilerCommitTest, LaterSavesReplaceTheOldContentAndLeaveNoShadow) {
   ASSERT_TRUE(Target().WriteAll("00old"));
-  ShadowFiler filer(Target());
-  WriteShadow(filer, "00new");
-  filer.CleanUp();
-  EXPECT_EQ(filer.RefStatus(), 2);
+  const std::unique_ptr<ShadowFiler> filer = MakeFiler(Target(), GetParam().exchange);
+  WriteShadow(*filer, "00new");
+  filer->CleanUp();
+  EXPECT_EQ(filer->RefStatus(), 2);
   EXPECT_EQ(Read(Target()), "00new");
   EXPECT_EQ(CountEntries(tmp.Path()), 1);
 }
 
-TEST_F(ShadowFilerTest, WithoutExchangeTheShadowIsRenamedOverTheTarget) {
-  ASSERT_TRUE(Target().WriteAll("00old"));
-  NoExchangeFiler filer(Target());
-  WriteShadow(filer, "00new");
-  filer.CleanUp();
-  EXPECT_EQ(filer.RefStatus(), 2);
-  EXPECT_EQ(Read(Target()), "00new");
-  EXPECT_EQ(CountEntries(tmp.Path()), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Commits, ShadowFilerCommitTest,
+                         ::testing::Values(CommitCase{"Exchanged", true},
+                                           CommitCase{"RenamedWithoutExchange", false}),
+                         [](const ::testing::TestParamInfo<CommitCase>& info) { return info.param.what; });
 
 TEST_F(ShadowFilerTest, ATakenShadowNameIsSkipped) {
   ASSERT_TRUE(Folder().Child("Skerrivanの設定000001").WriteAll("left over"));
@@ -185,8 +195,7 @@ TEST_F(ShadowFilerTest, TheNewContentTakesTheModeOfTheFileItReplaces) {
       ASSERT_EQ(::chmod(target.Path().c_str(), static_cast<mode_t>(c.oldMode)), 0);
     }
     UmaskScope mask(c.mask);
-    std::unique_ptr<ShadowFiler> filer =
-        c.exchange ? std::make_unique<ShadowFiler>(target) : std::make_unique<NoExchangeFiler>(target);
+    const std::unique_ptr<ShadowFiler> filer = MakeFiler(target, c.exchange);
     WriteShadow(*filer, "00new");
     EXPECT_EQ(filer->RefShadowFile().Permissions(), 0600) << c.what << ": private while it is written";
     filer->CleanUp();
@@ -236,8 +245,7 @@ TEST_P(ShadowFilerLinkTest, TheFileBehindTheLinkIsReplacedAndTheLinkStays) {
   const FolderItem target(prefs / "Skerrivanの設定");
   const std::string linkBefore = std::filesystem::read_symlink(target.Path()).string();
 
-  std::unique_ptr<ShadowFiler> filer =
-      c.exchange ? std::make_unique<ShadowFiler>(target) : std::make_unique<NoExchangeFiler>(target);
+  const std::unique_ptr<ShadowFiler> filer = MakeFiler(target, c.exchange);
   EXPECT_EQ(filer->RefStatus(), 1);
   // The shadow lies beside the file that gets the content (the path may go
   // through the link's own folder, as a relative link does).
