@@ -73,6 +73,7 @@ TEST(GameCodes, KeepTheValuesTheRecordsReferencesAndPicturesRelyOn) {
       SKR_CODE(GiftTypeCode::kRepairGift, 4),
       SKR_CODE(GiftTypeCode::kAreaKey, 9),
       SKR_CODE(GiftTypeCode::kRandomKinds, 5),
+      SKR_CODE(GiftTypeCode::kNoShield, -1),
       SKR_CODE(GiftCode(GiftType::kRandom), -1),
       SKR_CODE(GiftCode(GiftType::kRedShield), 0),
       SKR_CODE(GiftCode(GiftType::kYellowShield), 1),

@@ -131,8 +131,8 @@ TEST_F(ObjBase, CarriedRepairGiftsJoinTheStockAtMostTwenty) {
   std::vector<int> stock;
   for (int docking = 0; docking < 18; ++docking) {
     ASSERT_TRUE(UntilFighterFree());
-    fighter->PickupGift(4);
-    fighter->PickupGift(4);
+    fighter->PickupGift(GiftTypeCode::kRepairGift);
+    fighter->PickupGift(GiftTypeCode::kRepairGift);
     ASSERT_TRUE(DockByFlyingDown());
     stock.push_back(base->RefRepairRemain());
     EXPECT_EQ(fighter->RepairGift(), 0) << "the gifts are handed over";

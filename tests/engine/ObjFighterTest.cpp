@@ -140,21 +140,21 @@ TEST_F(ObjFighter, ARedShieldCancelsAttackAndDefenceForThreeHundredStepsOfFreeFl
   LaunchAt(100, 100);
   OutlastDockingProtection();
   EXPECT_EQ(fighter->RefAttack(), 100);
-  ASSERT_TRUE(fighter->PickupGift(0));
+  ASSERT_TRUE(fighter->PickupGift(GiftTypeCode::kRedShield));
   fighter->GameStep();
   EXPECT_EQ(fighter->RefAttack(), 0);
   EXPECT_EQ(fighter->Defense(), 10000);
   for (int i = 1; i < 300; ++i) fighter->GameStep();
-  EXPECT_EQ(fighter->ShieldType(), 0) << "still on after 300 steps";
+  EXPECT_EQ(fighter->ShieldType(), GiftTypeCode::kRedShield) << "still on after 300 steps";
   fighter->GameStep();
-  EXPECT_EQ(fighter->ShieldType(), -1);
+  EXPECT_EQ(fighter->ShieldType(), GiftTypeCode::kNoShield);
   EXPECT_EQ(fighter->RefAttack(), 100) << "ends with attack 100 in the same step";
   EXPECT_EQ(run.Field().RefObjFighter()->Defense(), 0);
 }
 
 TEST_F(ObjFighter, TheBlueShieldHidesTheFighterOnlyWithoutDockingProtection) {
   LaunchAt(100, 100);
-  ASSERT_TRUE(fighter->PickupGift(2));
+  ASSERT_TRUE(fighter->PickupGift(GiftTypeCode::kBlueShield));
   EXPECT_TRUE(fighter->IsFighterVisible()) << "docking protection keeps it visible";
   OutlastDockingProtection();
   EXPECT_FALSE(fighter->IsFighterVisible());
@@ -181,30 +181,35 @@ class ObjFighterGifts : public ObjFighter, public ::testing::WithParamInterface<
 TEST_P(ObjFighterGifts, TakeEffectAndScoreAsTheTableSays) {
   const GiftCase c = GetParam();
   LaunchAt(100, 100);
-  for (int i = 0; i < c.repairGiftsBefore; ++i) fighter->PickupGift(4);
+  for (int i = 0; i < c.repairGiftsBefore; ++i) fighter->PickupGift(GiftTypeCode::kRepairGift);
   if (c.fullLife) fighter->FighterRepair(100);
   const int before = run.Score().Score;
   EXPECT_TRUE(fighter->PickupGift(c.type));
   EXPECT_EQ(run.Score().Score - before, c.points) << "gift " << c.type;
   EXPECT_EQ(fighter->ShieldType(), c.shieldType);
   EXPECT_EQ(fighter->RepairGift(), c.repairGiftsAfter);
-  if (c.type == 3) {
+  if (c.type == GiftTypeCode::kInstantRepair) {
     EXPECT_EQ(fighter->Life(), 100);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ObjFighterGifts,
-                         ::testing::Values(GiftCase{0, 0, false, 10, 0, 0}, GiftCase{1, 0, false, 10, 1, 0},
-                                           GiftCase{2, 0, false, 10, 2, 0}, GiftCase{3, 0, false, 5, -1, 0},
-                                           GiftCase{3, 0, true, 100, -1, 0}, GiftCase{4, 0, false, 5, -1, 1},
-                                           GiftCase{4, 2, false, 300, -1, 2},
-                                           GiftCase{9, 0, false, 100, -1, 0},
-                                           GiftCase{7, 0, false, 0, -1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, ObjFighterGifts,
+    ::testing::Values(GiftCase{GiftTypeCode::kRedShield, 0, false, 10, GiftTypeCode::kRedShield, 0},
+                      GiftCase{GiftTypeCode::kYellowShield, 0, false, 10, GiftTypeCode::kYellowShield, 0},
+                      GiftCase{GiftTypeCode::kBlueShield, 0, false, 10, GiftTypeCode::kBlueShield, 0},
+                      GiftCase{GiftTypeCode::kInstantRepair, 0, false, 5, GiftTypeCode::kNoShield, 0},
+                      GiftCase{GiftTypeCode::kInstantRepair, 0, true, 100, GiftTypeCode::kNoShield, 0},
+                      GiftCase{GiftTypeCode::kRepairGift, 0, false, 5, GiftTypeCode::kNoShield, 1},
+                      GiftCase{GiftTypeCode::kRepairGift, 2, false, 300, GiftTypeCode::kNoShield, 2},
+                      GiftCase{GiftTypeCode::kAreaKey, 0, false, 100, GiftTypeCode::kNoShield, 0},
+                      // 7 is no gift kind: taken, but with no effect.
+                      GiftCase{7, 0, false, 0, GiftTypeCode::kNoShield, 0}));
 
 TEST_F(ObjFighter, RefusesGiftsWhileHeldByTheBase) {
   fighter->BaseCommand(BaseCommandCode::kHold);
-  EXPECT_FALSE(fighter->PickupGift(0));
-  EXPECT_EQ(fighter->ShieldType(), -1);
+  EXPECT_FALSE(fighter->PickupGift(GiftTypeCode::kRedShield));
+  EXPECT_EQ(fighter->ShieldType(), GiftTypeCode::kNoShield);
 }
 
 TEST_F(ObjFighter, ARepairByTwoFromLifeOneIsCompleteOnTheFiftiethCall) {
