@@ -11,6 +11,7 @@
 
 #include "AppTestSupport.h"
 #include "app/Appl.h"
+#include "app/GameLoad.h"
 #include "app/MainWindow.h"
 #include "app/PreferenceString.h"
 #include "common/StateWait.h"
@@ -63,7 +64,7 @@ TEST(MainWindow, StoredOptionsAreAppliedAtOpen) {
   h.Start();
   EXPECT_EQ(h.App().ItsSoundPlayer->RefVolume(), 2);
   EXPECT_TRUE(h.Window().TheGameLoad().RefEnable());
-  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), 1)
+  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), GameLoad::kGaugeBand)
       << "the gauge band is drawn before the clock runs";
   EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 2);
   EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), DifficultyLevelCode::kEasy);

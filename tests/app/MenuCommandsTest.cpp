@@ -7,6 +7,7 @@
 
 #include "AppTestSupport.h"
 #include "app/Appl.h"
+#include "app/GameLoad.h"
 #include "app/MainWindow.h"
 #include "app/Menu.h"
 #include "engine/GameCodes.h"
@@ -165,7 +166,7 @@ TEST(MenuCommands, LoadDisplayTogglesTheGaugeAtOnce) {
   h.Start();
   h.Item("GameMenuLoad")->trigger();
   EXPECT_TRUE(h.Window().TheGameLoad().RefEnable());
-  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), 1);
+  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), GameLoad::kGaugeBand);
   EXPECT_EQ(Pos(h, 3), "1");
   EXPECT_TRUE(h.Item("GameMenuLoad")->isChecked());
   h.Item("GameMenuLoad")->trigger();
