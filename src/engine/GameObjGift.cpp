@@ -24,7 +24,7 @@ void GameObjGift::ObjReset() {
   CurrentPosX = 0.0;
   CurrentPosY = 0.0;
   CurrentSpeedR = 0.0;
-  CurrentSpeedD = 0;
+  CurrentSpeedD = kNorth;
 }
 
 void GameObjGift::ObjStep() {

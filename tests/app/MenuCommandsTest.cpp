@@ -152,7 +152,8 @@ TEST(MenuCommands, OpeningTogglesPositionFourAndItsMark) {
   h.Item("GameMenuOpening")->trigger();
   EXPECT_EQ(Pos(h, 4), "2");
   EXPECT_FALSE(h.Item("GameMenuOpening")->isChecked());
-  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 1) << "acts only from the next start";
+  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), TitleSubPhaseCode::kOpening)
+      << "acts only from the next start";
   h.Item("GameMenuOpening")->trigger();
   EXPECT_EQ(Pos(h, 4), "1");
   EXPECT_TRUE(h.Item("GameMenuOpening")->isChecked());

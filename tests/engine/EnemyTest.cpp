@@ -99,14 +99,14 @@ TEST_F(EnemyTest, AResetPlacesTheCentreOnTheBehavioursStartPoint) {
   e->GameReset();
   EXPECT_DOUBLE_EQ(e->PosX(), 92.0);
   EXPECT_DOUBLE_EQ(e->PosY(), 42.0);
-  EXPECT_EQ(e->SpeedD(), 16);
+  EXPECT_EQ(e->SpeedD(), kSouth);
   EXPECT_EQ(e->Status(), kObjReady);
 
   TestEnemy bare;
   bare.GameSetup(&hf.Field());
   EXPECT_DOUBLE_EQ(bare.PosX(), 0.0) << "no behaviour: (0, 0) heading up";
   EXPECT_DOUBLE_EQ(bare.PosY(), 0.0);
-  EXPECT_EQ(bare.SpeedD(), 0);
+  EXPECT_EQ(bare.SpeedD(), kNorth);
   bare.GameActive();
   bare.GameStep();
   EXPECT_EQ(bare.Status(), GameObjEnemy::kFreeFlight) << "no behaviour: free flight on the first step";
@@ -215,7 +215,7 @@ TEST_F(EnemyTest, TheGiftRollDropsByRateAndAtHalfTheSpeed) {
     EXPECT_GE(gift->RefType(), GiftTypeCode::kRedShield);
     EXPECT_LE(gift->RefType(), GiftTypeCode::kRepairGift) << "a random gift is never the key";
     EXPECT_DOUBLE_EQ(gift->SpeedR(), 1.5);
-    EXPECT_EQ(gift->SpeedD(), 16);
+    EXPECT_EQ(gift->SpeedD(), kSouth);
   }
   ASSERT_TRUE(kill(GiftTypeCode::kAreaKey, 100));
   EXPECT_EQ(gift->RefType(), GiftTypeCode::kAreaKey);

@@ -63,19 +63,20 @@ TEST_P(ObjFighterKeys, ChooseTheMotionByTheIndexOfTheHeldKeys) {
   if (c.down) run.Keys().Press(kDown);
   if (c.up) run.Keys().Press(kUp);
   fighter->GameStep();
-  EXPECT_EQ(fighter->RefSpeedD(), c.direction < 0 ? 0 : c.direction);
+  EXPECT_EQ(fighter->RefSpeedD(), c.direction < 0 ? kNorth : c.direction);
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), c.speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ObjFighterKeys,
-    ::testing::Values(KeyCase{true, false, false, true, 28, 3.0}, KeyCase{false, false, false, true, 0, 3.0},
-                      KeyCase{false, true, false, true, 4, 3.0}, KeyCase{true, false, false, false, 24, 3.0},
-                      KeyCase{false, false, false, false, -1, 0.0},
-                      KeyCase{false, true, false, false, 8, 3.0}, KeyCase{true, false, true, false, 20, 3.0},
-                      KeyCase{false, false, true, false, 16, 3.0}, KeyCase{false, true, true, false, 12, 3.0},
-                      KeyCase{true, true, false, true, 0, 3.0},  // left and right cancel
-                      KeyCase{true, true, true, true, -1, 0.0}));
+    ::testing::Values(
+        KeyCase{true, false, false, true, kNorthWest, 3.0}, KeyCase{false, false, false, true, kNorth, 3.0},
+        KeyCase{false, true, false, true, kNorthEast, 3.0}, KeyCase{true, false, false, false, kWest, 3.0},
+        KeyCase{false, false, false, false, -1, 0.0}, KeyCase{false, true, false, false, kEast, 3.0},
+        KeyCase{true, false, true, false, kSouthWest, 3.0}, KeyCase{false, false, true, false, kSouth, 3.0},
+        KeyCase{false, true, true, false, kSouthEast, 3.0},
+        KeyCase{true, true, false, true, kNorth, 3.0},  // left and right cancel
+        KeyCase{true, true, true, true, -1, 0.0}));
 
 TEST_F(ObjFighter, CoastsOneStepAtOneThenStopsInItsLastDirection) {
   LaunchAt(100, 100);
@@ -88,7 +89,7 @@ TEST_F(ObjFighter, CoastsOneStepAtOneThenStopsInItsLastDirection) {
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), 1.0);
   fighter->GameStep();
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), 0.0);
-  EXPECT_EQ(fighter->RefSpeedD(), 8);
+  EXPECT_EQ(fighter->RefSpeedD(), kEast);
 }
 
 struct BoxCase {
@@ -108,17 +109,17 @@ TEST_P(ObjFighterBox, PushesAFighterOutsideBackAlongOneAxisAndKeepsFiring) {
   run.Keys().Press(kUp);
   run.Keys().Press(kFire);
   for (int i = 0; i < 4; ++i) fighter->GameStep();  // the fourth step may fire
-  const int expected = c.direction < 0 ? 0 : c.direction;
+  const int expected = c.direction < 0 ? kNorth : c.direction;
   EXPECT_EQ(fighter->RefSpeedD(), expected) << "at " << c.x << ", " << c.y;
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), 3.0);
   EXPECT_EQ(run.Field().RefObjBeamIndex(), 1) << "a pushed fighter can still fire";
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ObjFighterBox,
-                         ::testing::Values(BoxCase{384.0, 100, -1}, BoxCase{384.1, 100, 24},
-                                           BoxCase{-16.0, 100, -1}, BoxCase{-16.1, 100, 8},
-                                           BoxCase{100, -16.1, 16}, BoxCase{100, 284.1, 0},
-                                           BoxCase{-17, 290, 8}));  // x is corrected first
+                         ::testing::Values(BoxCase{384.0, 100, -1}, BoxCase{384.1, 100, kWest},
+                                           BoxCase{-16.0, 100, -1}, BoxCase{-16.1, 100, kEast},
+                                           BoxCase{100, -16.1, kSouth}, BoxCase{100, 284.1, kNorth},
+                                           BoxCase{-17, 290, kEast}));  // x is corrected first
 
 TEST_F(ObjFighter, HoldingFireShootsOnTheFourthStepAfterTheLaunchThenEveryThird) {
   LaunchAt(100, 200);
@@ -239,12 +240,12 @@ TEST_F(ObjFighter, TakesItsKeyCodesFromSetKeyCodeAndIgnoresTheDefaults) {
   run.Keys().Press(kUp);
   run.Keys().Press(13);
   fighter->GameStep();
-  EXPECT_EQ(fighter->RefSpeedD(), 0);
+  EXPECT_EQ(fighter->RefSpeedD(), kNorth);
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), 3.0);
   run.Keys().ReleaseAll();
   run.Keys().Press(1);
   fighter->GameStep();
-  EXPECT_EQ(fighter->RefSpeedD(), 8);
+  EXPECT_EQ(fighter->RefSpeedD(), kEast);
 }
 
 }  // namespace
