@@ -22,7 +22,7 @@ bool GameLoad::RefEnable() { return IsDisplayEnable; }
 
 void GameLoad::Initialize() {
   IsDisplayEnable = false;
-  ItsDisplayStatus = -1;
+  ItsDisplayStatus = kNone;
   ItsValue = 0;
 }
 
@@ -35,18 +35,18 @@ void GameLoad::PaintOffscreen() {
   if (!OffscreenGraphics) return;
   Graphics& g = *OffscreenGraphics;
   if (!IsDisplayEnable) {
-    if (ItsDisplayStatus != 0) {
+    if (ItsDisplayStatus != kHiddenBand) {
       g.DrawPicture(LoadPict(), 0, 0, 50, 20, 0, 0, 50, 20);
-      ItsDisplayStatus = 0;
+      ItsDisplayStatus = kHiddenBand;
     }
     return;
   }
-  if (ItsDisplayStatus == 1) {
+  if (ItsDisplayStatus == kGaugeBand) {
     g.ForeColor = 0x0000FF;
     g.DrawLine(10, 10, 45, 10);
   } else {
     g.DrawPicture(LoadPict(), 0, 0, 50, 20, 0, 20, 50, 20);
-    ItsDisplayStatus = 1;
+    ItsDisplayStatus = kGaugeBand;
   }
   // One pixel per step of the length, from x 10: a length of 0 (values 0 and
   // ±1) draws nothing, where a line from x 10 back to x 9 would leave a pixel

@@ -5,6 +5,11 @@
 // last step used, drawn only while the gauge is switched on.
 class GameLoad : public OffscreenCanvas {
  public:
+  // ItsDisplayStatus: which band of LoadPict the canvas shows.
+  static constexpr int kNone = -1;       // none drawn yet
+  static constexpr int kHiddenBand = 0;  // the gauge is off: row 0
+  static constexpr int kGaugeBand = 1;   // the gauge is on: row 1, a line drawn over it
+
   virtual void SetValue(int v);
   virtual void SetEnable(bool b);
   virtual bool RefEnable();
@@ -19,5 +24,5 @@ class GameLoad : public OffscreenCanvas {
 
   int ItsValue = 0;
   bool IsDisplayEnable = false;
-  int ItsDisplayStatus = -1;
+  int ItsDisplayStatus = kNone;
 };

@@ -19,7 +19,7 @@ void GamePanel::Initialize() {
   GameStatus = GamePhaseCode::kStartUp;
   FighterLife = 0;
   RepairRemain = 0;
-  ShieldType = -1;
+  ShieldType = GiftTypeCode::kNoShield;
   GiftCount = 0;
 }
 
@@ -42,7 +42,11 @@ void GamePanel::PaintOffscreen() {
     const int w = 4 * RepairRemain;
     g.DrawPicture(RepairPict(), 90 - w, 8, w, 5, 0, 0, w, 5);
   }
-  if (ShieldType >= 0) g.DrawPicture(GiftInfoPict(), 220, 6, 10, 10, 0, ShieldType * 10, 10, 10);
-  if (GiftCount >= 1) g.DrawPicture(GiftInfoPict(), 232, 6, 10, 10, 0, 40, 10, 10);
-  if (GiftCount >= 2) g.DrawPicture(GiftInfoPict(), 244, 6, 10, 10, 0, 40, 10, 10);
+  // GiftInfoPict has a 10-pixel row per gift kind.
+  constexpr int repairRow = GiftTypeCode::kRepairGift * 10;
+  if (ShieldType > GiftTypeCode::kNoShield) {
+    g.DrawPicture(GiftInfoPict(), 220, 6, 10, 10, 0, ShieldType * 10, 10, 10);
+  }
+  if (GiftCount >= 1) g.DrawPicture(GiftInfoPict(), 232, 6, 10, 10, 0, repairRow, 10, 10);
+  if (GiftCount >= 2) g.DrawPicture(GiftInfoPict(), 244, 6, 10, 10, 0, repairRow, 10, 10);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "support/OffscreenCanvas.h"
 
@@ -18,6 +19,6 @@ class GamePanel : public OffscreenCanvas, public GamePanelView {
   int GameStatus = 0;
   int FighterLife = 0;
   int RepairRemain = 0;
-  int ShieldType = -1;
+  int ShieldType = GiftTypeCode::kNoShield;
   int GiftCount = 0;
 };

@@ -91,6 +91,9 @@ inline constexpr int kRepairGift = GiftCode(GiftType::kRepairGift);
 inline constexpr int kAreaKey = GiftCode(GiftType::kAreaKey);
 // How many kinds a random gift is drawn from: kRedShield..kRepairGift.
 inline constexpr int kRandomKinds = kRepairGift - kRedShield + 1;
+// The fighter's ShieldType, and the status panel's shield cell, when no shield
+// is on; otherwise they hold the shield gift's kind, kRedShield..kBlueShield.
+inline constexpr int kNoShield = -1;
 }  // namespace GiftTypeCode
 
 // A scenario's ScenarioCondition: how the area selector treats it.

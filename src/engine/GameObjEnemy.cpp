@@ -80,7 +80,7 @@ void GameObjEnemy::ObjOut() {
     const int roll = static_cast<int>(std::floor(r * 500.0)) % 100;
     if (roll < ItsGiftRate) {
       int type = ItsGiftType;
-      if (type < 0) {
+      if (type <= GiftTypeCode::kRandom) {
         const double r2 = Rnd();
         const int drawn = static_cast<int>(std::floor(r2 * 500.0)) % GiftTypeCode::kRandomKinds;
         type = GiftTypeCode::kRedShield + drawn;

@@ -32,7 +32,7 @@ void GameObjFighter::ObjReset() {
   ItsDefense = 0;
   ItsLife = 1;  // the base repairs it to full before the first launch
   ItsGameField->SetInfoLife(ItsLife);
-  ItsShieldType = -1;
+  ItsShieldType = GiftTypeCode::kNoShield;
   ItsGameField->SetInfoShield(ItsShieldType);
   ItsShieldBase = 0;
   ItsRepairGift = 0;
@@ -83,11 +83,11 @@ void GameObjFighter::StepFree() {
     BeamWait = 2;
   }
 
-  if (ItsShieldType >= 0) {
+  if (ItsShieldType > GiftTypeCode::kNoShield) {
     if (ItsShieldRemain > 0) {
       ItsShieldRemain = ItsShieldRemain - 1;
     } else {
-      ItsShieldType = -1;
+      ItsShieldType = GiftTypeCode::kNoShield;
       ItsGameField->SetInfoShield(ItsShieldType);
     }
   }
@@ -103,10 +103,10 @@ void GameObjFighter::ObjStep() {
     if (ItsPhase > 0) ItsPhase = (ItsPhase + 1) % 16;  // run the animation out to frame 0
   }
 
-  if (ItsShieldBase > 0 || ItsShieldType == 0) {
+  if (ItsShieldBase > 0 || ItsShieldType == GiftTypeCode::kRedShield) {
     ItsAttack = 0;
     ItsDefense = 10000;
-  } else if (ItsShieldType == 1) {
+  } else if (ItsShieldType == GiftTypeCode::kYellowShield) {
     ItsAttack = 1000;
     ItsDefense = 100;
   } else {
@@ -130,7 +130,7 @@ void GameObjFighter::DrawOverlay(Graphics& g) {
   if (ItsShieldBase >= 1) {
     c = ItsShieldBase;
     row = 0;
-  } else if (ItsShieldType >= 0) {
+  } else if (ItsShieldType > GiftTypeCode::kNoShield) {
     c = ItsShieldRemain;
     row = ItsShieldType;
   } else {
@@ -236,7 +236,7 @@ int GameObjFighter::TestRepairGift() {
 
 bool GameObjFighter::IsFighterVisible() {
   if (ItsStatus <= kObjReady) return false;
-  return !(ItsShieldType == 2 && ItsShieldBase == 0);
+  return !(ItsShieldType == GiftTypeCode::kBlueShield && ItsShieldBase == 0);
 }
 
 void GameObjFighter::SetKeyCode(int k0, int k1, int k2, int k3, int k4, int k5) {

@@ -15,15 +15,15 @@ struct GameFighterMotion {
   double speed;
 };
 inline constexpr GameFighterMotion kFighterMotion[9] = {
-    {28, 3.0},      // up and left
-    {kNorth, 3.0},  // up
-    {4, 3.0},       // up and right
-    {kWest, 3.0},   // left
-    {-1, 0.0},      // none, or opposite keys cancelling
-    {kEast, 3.0},   // right
-    {20, 3.0},      // down and left
-    {kSouth, 3.0},  // down
-    {12, 3.0},      // down and right
+    {kNorthWest, 3.0},  // up and left
+    {kNorth, 3.0},      // up
+    {kNorthEast, 3.0},  // up and right
+    {kWest, 3.0},       // left
+    {-1, 0.0},          // none, or opposite keys cancelling
+    {kEast, 3.0},       // right
+    {kSouthWest, 3.0},  // down and left
+    {kSouth, 3.0},      // down
+    {kSouthEast, 3.0},  // down and right
 };
 
 // The player's fighter. Free (status 3) it polls five of its six key codes

@@ -2,6 +2,7 @@
 
 #include "assets/GameSoundsModule.h"
 #include "assets/ObjPicturesModule.h"
+#include "engine/GameCodes.h"
 #include "engine/SoundPriority.h"
 #include "support/App.h"
 
@@ -14,7 +15,7 @@ void GameObjGift::ObjSetup() {
   SetSourcePict(ObjGiftPicture);
   ItsWidth = kCell;
   ItsHeight = kCell;
-  SetType(0);
+  SetType(GiftTypeCode::kRedShield);
 }
 
 void GameObjGift::ObjReset() {
@@ -23,7 +24,7 @@ void GameObjGift::ObjReset() {
   CurrentPosX = 0.0;
   CurrentPosY = 0.0;
   CurrentSpeedR = 0.0;
-  CurrentSpeedD = 0;
+  CurrentSpeedD = kNorth;
 }
 
 void GameObjGift::ObjStep() {

@@ -11,6 +11,7 @@
 
 #include "AppTestSupport.h"
 #include "app/Appl.h"
+#include "app/GameLoad.h"
 #include "app/MainWindow.h"
 #include "app/PreferenceString.h"
 #include "common/StateWait.h"
@@ -40,7 +41,7 @@ TEST(MainWindow, FirstRunOpensWithTheDefaultString) {
   EXPECT_EQ(h.Window().centralWidget()->size(), QSize(400, 320));
   EXPECT_FALSE(h.Window().IsKeydownAvail);
   EXPECT_FALSE(h.Window().TheGameLoad().RefEnable());
-  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 1);
+  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), TitleSubPhaseCode::kOpening);
   EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), DifficultyLevelCode::kNormal);
   EXPECT_EQ(h.App().ItsSoundPlayer->RefVolume(), 0);
   EXPECT_FALSE(h.App().ItsDebugSoundPlayer->RefEnable());
@@ -63,9 +64,9 @@ TEST(MainWindow, StoredOptionsAreAppliedAtOpen) {
   h.Start();
   EXPECT_EQ(h.App().ItsSoundPlayer->RefVolume(), 2);
   EXPECT_TRUE(h.Window().TheGameLoad().RefEnable());
-  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), 1)
+  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), GameLoad::kGaugeBand)
       << "the gauge band is drawn before the clock runs";
-  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 2);
+  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), TitleSubPhaseCode::kSelector);
   EXPECT_EQ(h.Window().TheGameField().RefDifficultyLevel(), DifficultyLevelCode::kEasy);
   EXPECT_EQ(h.Prefs().substr(5, 1), "1") << "clock mode 0 becomes 1";
 }

@@ -7,6 +7,7 @@
 
 #include "AppTestSupport.h"
 #include "app/Appl.h"
+#include "app/GameLoad.h"
 #include "app/MainWindow.h"
 #include "app/Menu.h"
 #include "engine/GameCodes.h"
@@ -151,7 +152,8 @@ TEST(MenuCommands, OpeningTogglesPositionFourAndItsMark) {
   h.Item("GameMenuOpening")->trigger();
   EXPECT_EQ(Pos(h, 4), "2");
   EXPECT_FALSE(h.Item("GameMenuOpening")->isChecked());
-  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), 1) << "acts only from the next start";
+  EXPECT_EQ(h.Window().TheGameField().OpeningMode(), TitleSubPhaseCode::kOpening)
+      << "acts only from the next start";
   h.Item("GameMenuOpening")->trigger();
   EXPECT_EQ(Pos(h, 4), "1");
   EXPECT_TRUE(h.Item("GameMenuOpening")->isChecked());
@@ -165,7 +167,7 @@ TEST(MenuCommands, LoadDisplayTogglesTheGaugeAtOnce) {
   h.Start();
   h.Item("GameMenuLoad")->trigger();
   EXPECT_TRUE(h.Window().TheGameLoad().RefEnable());
-  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), 1);
+  EXPECT_EQ(h.Window().TheGameLoad().RefDisplayStatus(), GameLoad::kGaugeBand);
   EXPECT_EQ(Pos(h, 3), "1");
   EXPECT_TRUE(h.Item("GameMenuLoad")->isChecked());
   h.Item("GameMenuLoad")->trigger();

@@ -17,6 +17,7 @@
 #include "app/Menu.h"
 #include "assets/Pictures.h"
 #include "common/StateWait.h"
+#include "engine/GameCodes.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/KeyInput.h"
 
@@ -217,7 +218,7 @@ TEST_F(MenuKeyboard, AltHeldWhileChoosingEasyModeGivesVeryEasy) {
   ClickItem("GameMenuEasy", Qt::AltModifier);
   ASSERT_TRUE(MenusClosed()) << "the chosen item left its menu open";
   QTest::keyRelease(Target(), Qt::Key_Alt, Qt::AltModifier);
-  EXPECT_EQ(h_.Window().TheGameField().RefDifficultyLevel(), 0);
+  EXPECT_EQ(h_.Window().TheGameField().RefDifficultyLevel(), DifficultyLevelCode::kVeryEasy);
   h_.Bar().EnableMenuItems();
   EXPECT_EQ(h_.Item("GameMenuEasy")->text().toStdString(), "超弱虫モード");
   EXPECT_TRUE(h_.Item("GameMenuEasy")->isChecked());

@@ -7,6 +7,7 @@
 #include "app/GamePanel.h"
 #include "app/GameScore.h"
 #include "assets/Pictures.h"
+#include "engine/GameCodes.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ TEST_F(StatusStrip, PanelShowsTheBandOfItsStatus) {
   OpenCanvas(panel, 270, 20);
   auto none = [](int, int) { return false; };
   EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 0, none), 0) << "idle band after opening";
-  panel.SetInfo(1, 50, 3, 2, 2);
+  panel.SetInfo(GamePhaseCode::kTitle, 50, 3, GiftTypeCode::kBlueShield, 2);
   EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 20, none), 0) << "title band only, no gauges";
-  panel.SetInfo(7, 50, 3, 2, 2);
+  panel.SetInfo(7, 50, 3, GiftTypeCode::kBlueShield, 2);
   EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 0, none), 0) << "any other status: idle band";
 }
 
@@ -68,7 +69,7 @@ TEST_F(StatusStrip, PanelDrawsLifeOnePixelPerPointUpToAHundred) {
   for (const Case& c : {Case{0, 99}, Case{1, 100}, Case{50, 149}, Case{150, 199}}) {
     GamePanel panel;
     OpenCanvas(panel, 270, 20);
-    panel.SetInfo(2, c.life, 0, -1, 0);
+    panel.SetInfo(GamePhaseCode::kGameStart, c.life, 0, GiftTypeCode::kNoShield, 0);
     for (int x = 100; x <= c.lastX; ++x)
       ASSERT_EQ(At(panel, x, 10), kGreen) << "life " << c.life << " x " << x;
     auto onLine = [&](int x, int y) { return y == 10 && x >= 100 && x <= c.lastX; };
@@ -79,7 +80,7 @@ TEST_F(StatusStrip, PanelDrawsLifeOnePixelPerPointUpToAHundred) {
 TEST_F(StatusStrip, PanelDrawsRepairsShieldAndAtMostTwoGifts) {
   GamePanel panel;
   OpenCanvas(panel, 270, 20);
-  panel.SetInfo(2, 0, 3, 2, 3);
+  panel.SetInfo(GamePhaseCode::kGameStart, 0, 3, GiftTypeCode::kBlueShield, 3);
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 12; ++x) {
       ASSERT_EQ(At(panel, 78 + x, 8 + y), RepairPict()->Pixel(x, y)) << "repair icons end at x 90";
@@ -96,7 +97,7 @@ TEST_F(StatusStrip, PanelDrawsRepairsShieldAndAtMostTwoGifts) {
     return (x >= 78 && x < 90 && y >= 8 && y < 13) || (x >= 220 && x < 254 && y >= 6 && y < 16);
   };
   EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 40, inIcons), 0) << "no third gift, nothing else";
-  panel.SetInfo(2, 0, 0, -1, 0);
+  panel.SetInfo(GamePhaseCode::kGameStart, 0, 0, GiftTypeCode::kNoShield, 0);
   EXPECT_EQ(CountDifferences(panel, PanelPict(), 0, 40, [](int, int) { return false; }), 0)
       << "shield -1, no repairs, no gifts: the game band alone";
 }
@@ -130,10 +131,23 @@ TEST_F(StatusStrip, LoadGaugeDrawsItsLineByValueAndSign) {
   }
 }
 
+// The gauge's display status names the LoadPict band it shows, by its row.
+TEST(LoadGaugeCodes, TheDisplayStatusIsTheRowOfTheBandShown) {
+  struct Case {
+    const char* name;
+    int value;
+    int expected;
+  };
+  const Case cases[] = {{"kNone", GameLoad::kNone, -1},
+                        {"kHiddenBand", GameLoad::kHiddenBand, 0},
+                        {"kGaugeBand", GameLoad::kGaugeBand, 1}};
+  for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
+}
+
 TEST_F(StatusStrip, HiddenLoadGaugeIgnoresValues) {
   GameLoad load;
   OpenCanvas(load, 50, 20);
-  EXPECT_EQ(load.RefDisplayStatus(), 0);
+  EXPECT_EQ(load.RefDisplayStatus(), GameLoad::kHiddenBand);
   const QImage before = load.RefOffscreenPicture()->Image().copy();
   load.SetValue(100);
   EXPECT_EQ(load.RefOffscreenPicture()->Image(), before);
@@ -151,9 +165,9 @@ TEST_F(StatusStrip, ScoreIsClampedAndShownOnlyDuringAGame) {
   score.CounterIncrease(999990);
   score.CounterIncrease(20);
   EXPECT_EQ(score.GetScore(), 999999);
-  score.SetStatus(1);
+  score.SetStatus(GamePhaseCode::kTitle);
   EXPECT_EQ(CountDifferences(score, ScorePanelPict(), 0, 0, none), 0) << "status 1: background only";
-  score.SetStatus(2);
+  score.SetStatus(GamePhaseCode::kGameStart);
   EXPECT_GT(CountDifferences(score, ScorePanelPict(), 0, 0, none), 0) << "status 2: digits drawn";
   score.CounterReset();
   score.CounterIncrease(7);

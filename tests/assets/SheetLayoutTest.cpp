@@ -8,6 +8,7 @@
 #include <set>
 
 #include "AssetTestSupport.h"
+#include "engine/GameCodes.h"
 
 namespace assets_test {
 namespace {
@@ -225,8 +226,9 @@ TEST(SheetLayout, GiftsLookAsTheHelpWindowDescribesThem) {
     Shape shape;
     int hue;  // degrees
   };
-  const Gift gifts[] = {{0, Diamond, 5}, {1, Diamond, 50}, {2, Diamond, 215},
-                        {3, Plus, 135},  {4, Plus, 280},   {9, Cross, 80}};
+  const Gift gifts[] = {{GiftTypeCode::kRedShield, Diamond, 5},    {GiftTypeCode::kYellowShield, Diamond, 50},
+                        {GiftTypeCode::kBlueShield, Diamond, 215}, {GiftTypeCode::kInstantRepair, Plus, 135},
+                        {GiftTypeCode::kRepairGift, Plus, 280},    {GiftTypeCode::kAreaKey, Cross, 80}};
   const QImage img = ReadPicture("ObjGiftPict");
   ASSERT_FALSE(img.isNull());
   for (const Gift& g : gifts) {

@@ -14,7 +14,7 @@ namespace {
 
 // One fixed-point action at (100, 100) relative to the offset.
 constexpr GameActionRow Fixed(int end, int limit = 0) {
-  return {.type = 0, .x = 100, .y = 100, .endDistance = end, .timeLimit = limit};
+  return {.type = kFixed, .x = 100, .y = 100, .endDistance = end, .timeLimit = limit};
 }
 
 std::shared_ptr<TestBhv> Make(const GameBhvRow& row, GameField* field = nullptr) {
@@ -35,11 +35,11 @@ TEST(Bhv, AnswersTheNearestCompassStepTowardTheTarget) {
                                                                     // the axis
   };
   for (const auto& c : cases) {
-    auto b = Make({.initialSpeedD = 0, .actions = {{Fixed(0)}}});
+    auto b = Make({.initialSpeedD = kNorth, .actions = {{Fixed(0)}}});
     EXPECT_EQ(b->GameStep(c.x, c.y), c.dir) << "from " << c.x << ", " << c.y;
   }
   for (int i = 0; i < 64; ++i) {
-    auto b = Make({.initialSpeedD = 0, .actions = {{Fixed(0)}}});
+    auto b = Make({.initialSpeedD = kNorth, .actions = {{Fixed(0)}}});
     const int d = b->GameStep(100 + 37 * std::sin(i * 0.3), 100 - 41 * std::cos(i * 0.7));
     EXPECT_GE(d, 0);
     EXPECT_LE(d, 31);
@@ -47,7 +47,8 @@ TEST(Bhv, AnswersTheNearestCompassStepTowardTheTarget) {
 }
 
 TEST(Bhv, AFixedPointIsPlacedRelativeToTheOffset) {
-  auto b = Make({.initialSpeedD = 16, .actions = {{{.type = 0, .x = 0, .y = 110, .endDistance = 10}}}});
+  auto b =
+      Make({.initialSpeedD = kSouth, .actions = {{{.type = kFixed, .x = 0, .y = 110, .endDistance = 10}}}});
   b->SetOffset(100, 50);
   EXPECT_EQ(b->ActionAt(0)->TargetX(), 100);
   EXPECT_EQ(b->ActionAt(0)->TargetY(), 160);
@@ -57,8 +58,8 @@ TEST(Bhv, AFixedPointIsPlacedRelativeToTheOffset) {
 
 TEST(Bhv, AnActionEndsAtTheSquaredEndDistanceAndHandsOverOnTheNextStep) {
   // Distance 15 from (100, 100): (9, 12) gives 225, (9, 13) gives 250.
-  auto b =
-      Make({.initialSpeedD = 0, .actions = {{Fixed(15), {.type = 0, .x = 100, .y = 0, .endDistance = 0}}}});
+  auto b = Make({.initialSpeedD = kNorth,
+                 .actions = {{Fixed(15), {.type = kFixed, .x = 100, .y = 0, .endDistance = 0}}}});
   EXPECT_EQ(b->GameStep(109, 113), 29);
   EXPECT_EQ(b->CurrentIndex(), 0) << "250 > 225: not yet";
   EXPECT_EQ(b->GameStep(109, 112), 29) << "the ending step still aims at the finished action's target";
@@ -76,7 +77,7 @@ TEST(Bhv, ATimeLimitOfLEndsTheActionOnStepLPlusOne) {
   };
   const Case cases[] = {{1, 2}, {2, 3}, {5, 6}, {0, 0}, {-3, 0}};
   for (const auto& c : cases) {
-    auto b = Make({.initialSpeedD = 0, .actions = {{Fixed(1, c.limit)}}});
+    auto b = Make({.initialSpeedD = kNorth, .actions = {{Fixed(1, c.limit)}}});
     int endedOn = 0;
     for (int step = 1; step <= 50 && endedOn == 0; ++step) {
       b->GameStep(300, 300);  // far from the target
@@ -87,10 +88,11 @@ TEST(Bhv, ATimeLimitOfLEndsTheActionOnStepLPlusOne) {
 }
 
 TEST(Bhv, ALinkBackLoopsForEverAndRestartsTheCounterOfTheActionItEnters) {
-  auto b = Make({.initialSpeedD = 0,
-                 .actions = {{Fixed(0, 2), {.type = 0, .x = 0, .y = 0, .endDistance = 0, .timeLimit = 1}}},
-                 .linkFrom = 1,
-                 .linkTo = 0});
+  auto b =
+      Make({.initialSpeedD = kNorth,
+            .actions = {{Fixed(0, 2), {.type = kFixed, .x = 0, .y = 0, .endDistance = 0, .timeLimit = 1}}},
+            .linkFrom = 1,
+            .linkTo = 0});
   std::vector<int> indices;
   for (int i = 0; i < 10; ++i) {
     EXPECT_GE(b->GameStep(300, 300), 0) << "a looping list never ends";
@@ -103,7 +105,7 @@ TEST(Bhv, ALinkBackLoopsForEverAndRestartsTheCounterOfTheActionItEnters) {
 TEST(Bhv, AnEmptyListEndsAtOnceAndStartsHeadingDown) {
   auto b = Make({.initialSpeedD = kTowardFirstTarget});
   EXPECT_EQ(b->GameStep(10, 10), kBehaviourEnded);
-  EXPECT_DOUBLE_EQ(b->RefInitialSpeedD(), 16.0);
+  EXPECT_DOUBLE_EQ(b->RefInitialSpeedD(), kSouth);
   EXPECT_EQ(b->RefScore(), 0);
 }
 
@@ -125,13 +127,13 @@ class BhvFighterTest : public ::testing::Test {
 
 TEST_F(BhvFighterTest, AChaseWhileTheFighterIsNotVisibleAimsUpAndWaits) {
   ASSERT_FALSE(hf.Field().RefObjFighter()->IsFighterVisible()) << "no game yet: the fighter is not in play";
-  auto b = Make({.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = 1, .endDistance = 500}}}},
+  auto b = Make({.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = kApproach, .endDistance = 500}}}},
                 &hf.Field());
-  EXPECT_DOUBLE_EQ(b->RefInitialSpeedD(), 0.0);
+  EXPECT_DOUBLE_EQ(b->RefInitialSpeedD(), kNorth);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(b->GameStep(100, 100), 0);
   EXPECT_EQ(b->CurrentIndex(), 0) << "an unseen target never ends the action";
   auto limited = Make(
-      {.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = -1, .endDistance = 0, .timeLimit = 2}}}},
+      {.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = kFlee, .endDistance = 0, .timeLimit = 2}}}},
       &hf.Field());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(limited->GameStep(100, 100), 0) << "no reversal without a target";
   EXPECT_EQ(limited->CurrentIndex(), 1) << "but the time limit still ends it";
@@ -145,15 +147,16 @@ TEST_F(BhvFighterTest, ApproachAndFleeAimAtTheFightersCentre) {
   const int fy = ToInt(f->RefCenterY());
   const double sx = fx - 60.0, sy = fy - 80.0;  // 100 pixels up-left of the fighter
 
-  auto chase = Make({.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = 1, .endDistance = 100}}}},
-                    &hf.Field());
+  auto chase =
+      Make({.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = kApproach, .endDistance = 100}}}},
+           &hf.Field());
   chase->SetOffset(sx, sy);
   EXPECT_DOUBLE_EQ(chase->RefInitialSpeedD(), DirectionOf(60, 80))
       << "heads at the fighter from the start point";
   EXPECT_EQ(chase->GameStep(sx, sy), DirectionOf(60, 80));
   EXPECT_EQ(chase->CurrentIndex(), 1) << "100 pixels: within the end distance, inclusive";
 
-  auto flee = Make({.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = -1, .endDistance = 101}}}},
+  auto flee = Make({.initialSpeedD = kTowardFirstTarget, .actions = {{{.type = kFlee, .endDistance = 101}}}},
                    &hf.Field());
   flee->SetOffset(sx, sy);
   EXPECT_DOUBLE_EQ(flee->RefInitialSpeedD(), Turned(DirectionOf(60, 80), kSouth)) << "away from the fighter";
@@ -163,7 +166,8 @@ TEST_F(BhvFighterTest, ApproachAndFleeAimAtTheFightersCentre) {
   EXPECT_EQ(flee->CurrentIndex(), 1);
 
   auto beside =
-      Make({.initialSpeedD = 0, .actions = {{{.type = 1, .x = 30, .y = 0, .endDistance = 0}}}}, &hf.Field());
+      Make({.initialSpeedD = kNorth, .actions = {{{.type = kApproach, .x = 30, .y = 0, .endDistance = 0}}}},
+           &hf.Field());
   beside->SetOffset(500, 500);  // ignored by a point near the fighter
   EXPECT_EQ(beside->GameStep(fx, fy), 8) << "30 pixels right of the fighter";
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestKinds.h"
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "engine/GameObjGift.h"
 #include "engine/Replay.h"
@@ -98,14 +99,14 @@ TEST_F(EnemyTest, AResetPlacesTheCentreOnTheBehavioursStartPoint) {
   e->GameReset();
   EXPECT_DOUBLE_EQ(e->PosX(), 92.0);
   EXPECT_DOUBLE_EQ(e->PosY(), 42.0);
-  EXPECT_EQ(e->SpeedD(), 16);
+  EXPECT_EQ(e->SpeedD(), kSouth);
   EXPECT_EQ(e->Status(), kObjReady);
 
   TestEnemy bare;
   bare.GameSetup(&hf.Field());
   EXPECT_DOUBLE_EQ(bare.PosX(), 0.0) << "no behaviour: (0, 0) heading up";
   EXPECT_DOUBLE_EQ(bare.PosY(), 0.0);
-  EXPECT_EQ(bare.SpeedD(), 0);
+  EXPECT_EQ(bare.SpeedD(), kNorth);
   bare.GameActive();
   bare.GameStep();
   EXPECT_EQ(bare.Status(), GameObjEnemy::kFreeFlight) << "no behaviour: free flight on the first step";
@@ -208,18 +209,18 @@ TEST_F(EnemyTest, TheGiftRollDropsByRateAndAtHalfTheSpeed) {
     e->GameHit(100);
     return gift->IsObjActive();
   };
-  for (int i = 0; i < 20; ++i) EXPECT_FALSE(kill(1, 0)) << "rate 0 never drops";
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(kill(GiftTypeCode::kYellowShield, 0)) << "rate 0 never drops";
   for (int i = 0; i < 20; ++i) {
-    ASSERT_TRUE(kill(-1, 100)) << "rate 100 always drops";
-    EXPECT_GE(gift->RefType(), 0);
-    EXPECT_LE(gift->RefType(), 4) << "a random gift is never the key";
+    ASSERT_TRUE(kill(GiftTypeCode::kRandom, 100)) << "rate 100 always drops";
+    EXPECT_GE(gift->RefType(), GiftTypeCode::kRedShield);
+    EXPECT_LE(gift->RefType(), GiftTypeCode::kRepairGift) << "a random gift is never the key";
     EXPECT_DOUBLE_EQ(gift->SpeedR(), 1.5);
-    EXPECT_EQ(gift->SpeedD(), 16);
+    EXPECT_EQ(gift->SpeedD(), kSouth);
   }
-  ASSERT_TRUE(kill(9, 100));
-  EXPECT_EQ(gift->RefType(), 9);
+  ASSERT_TRUE(kill(GiftTypeCode::kAreaKey, 100));
+  EXPECT_EQ(gift->RefType(), GiftTypeCode::kAreaKey);
   int drops = 0;
-  for (int i = 0; i < 200; ++i) drops += kill(2, 30) ? 1 : 0;
+  for (int i = 0; i < 200; ++i) drops += kill(GiftTypeCode::kBlueShield, 30) ? 1 : 0;
   EXPECT_GT(drops, 30);
   EXPECT_LT(drops, 90);
 }
@@ -235,8 +236,8 @@ TEST_F(EnemyTest, TheGiftRollsArePinnedForASeed) {
     const char* expected;
   };
   const Case cases[] = {
-      {4242, -1, 40, ".20......0.0.4..2.2.....13..1...3..33.0032..1...4.3.32....1."},
-      {777, 2, 50, ".2..22.2.22.2.2.22.2.2.22.2...2.22..22.2....222222.22....2.."},
+      {4242, GiftTypeCode::kRandom, 40, ".20......0.0.4..2.2.....13..1...3..33.0032..1...4.3.32....1."},
+      {777, GiftTypeCode::kBlueShield, 50, ".2..22.2.22.2.2.22.2.2.22.2...2.22..22.2....222222.22....2.."},
   };
   for (const Case& c : cases) {
     platform::SeedRandom(c.seed);
@@ -256,7 +257,7 @@ TEST_F(EnemyTest, TheGiftRollsArePinnedForASeed) {
 
 TEST_F(EnemyTest, TheStageBossMarkIsTakenOnlyWhenReadyAndClearedByEveryReset) {
   auto e = MakeEnemy({}, std::make_shared<testkinds::TestBhvDown>());
-  e->SetGift(3, 40);
+  e->SetGift(GiftTypeCode::kInstantRepair, 40);
   e->SetOption(GameOption{5});
   e->SetStageBoss();
   EXPECT_TRUE(e->StageBoss());
@@ -266,7 +267,7 @@ TEST_F(EnemyTest, TheStageBossMarkIsTakenOnlyWhenReadyAndClearedByEveryReset) {
   e->SetStageBoss();
   EXPECT_FALSE(e->StageBoss()) << "ignored on an active enemy";
   e->GameReset();
-  EXPECT_EQ(e->GiftType(), 3) << "the gift survives resets";
+  EXPECT_EQ(e->GiftType(), GiftTypeCode::kInstantRepair) << "the gift survives resets";
   EXPECT_EQ(e->GiftRate(), 40);
   EXPECT_EQ(std::get<int>(e->Option()), 5) << "the option survives resets";
   e->EnemyClear();

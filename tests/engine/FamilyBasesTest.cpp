@@ -90,7 +90,7 @@ TEST_F(StageTablesTest, ARunMakesAnObjectPerIndexWithItsOptionAndGift) {
   };
   ASSERT_EQ(SetUpStage(), "");
   ASSERT_EQ(stage.ObjUpperBound(), 3);
-  EXPECT_EQ(stage.ObjAt(0)->GiftType(), 0) << "no gift on a row without one";
+  EXPECT_EQ(stage.ObjAt(0)->GiftType(), GiftTypeCode::kRedShield) << "no gift on a row without one";
   for (int i = 1; i <= 3; ++i) {
     auto* block = dynamic_cast<TestBlock*>(stage.ObjAt(i));
     ASSERT_NE(block, nullptr) << "object " << i;

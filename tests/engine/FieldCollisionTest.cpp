@@ -211,7 +211,7 @@ TEST_F(FieldCollision, TheGiftIsTakenOnlyByAFreeFighterWithinTheSumOfTheRadii) {
   fighter->GameActive();
   fighter->BaseCommand(BaseCommandCode::kHold);
   fighter->LockPosition(100, 100);  // centre 116, 116
-  field->ThrowGift(0, 116 + 19.6, 116, 0.0, 0);
+  field->ThrowGift(GiftTypeCode::kRedShield, 116 + 19.6, 116, 0.0, kNorth);
   GameObjGift* gift = field->RefObjGift();
   ASSERT_TRUE(gift->IsObjActive());
   field->CollisionGift();
@@ -219,9 +219,9 @@ TEST_F(FieldCollision, TheGiftIsTakenOnlyByAFreeFighterWithinTheSumOfTheRadii) {
   fighter->BaseCommand(BaseCommandCode::kRelease);
   field->CollisionGift();
   EXPECT_FALSE(gift->IsObjActive());
-  EXPECT_EQ(fighter->ShieldType(), 0);
+  EXPECT_EQ(fighter->ShieldType(), GiftTypeCode::kRedShield);
 
-  field->ThrowGift(1, 116 + 19.8, 116, 0.0, 0);
+  field->ThrowGift(GiftTypeCode::kYellowShield, 116 + 19.8, 116, 0.0, kNorth);
   field->CollisionGift();
   EXPECT_TRUE(gift->IsObjActive()) << "19.8 pixels is beyond 4 + 15.2 + 0.5";
 }

@@ -73,11 +73,11 @@ TEST_F(FieldPools, TheThirtyThirdExplosionWritesSlotZeroAgain) {
 
 TEST_F(FieldPools, AGiftInPlayIsNotReplaced) {
   GameField& f = run.Field();
-  f.ThrowGift(2, 100, 100, 1.0, 16);
+  f.ThrowGift(GiftTypeCode::kBlueShield, 100, 100, 1.0, kSouth);
   GameObjGift* gift = f.RefObjGift();
   ASSERT_TRUE(gift->IsObjActive());
-  f.ThrowGift(4, 300, 50, 2.0, 8);
-  EXPECT_EQ(gift->RefType(), 2);
+  f.ThrowGift(GiftTypeCode::kRepairGift, 300, 50, 2.0, kEast);
+  EXPECT_EQ(gift->RefType(), GiftTypeCode::kBlueShield);
   EXPECT_DOUBLE_EQ(gift->RefCenterX(), 100.0);
 }
 

@@ -84,8 +84,8 @@ class DescendTo : public GameBhv {
     GameBhvRow row;
     row.initialPosX = 0;
     row.initialPosY = -10;
-    row.initialSpeedD = 16;
-    row.actions[0] = {.type = 0, .x = 0, .y = y_, .endDistance = 10, .timeLimit = 9999};
+    row.initialSpeedD = kSouth;
+    row.actions[0] = {.type = kFixed, .x = 0, .y = y_, .endDistance = 10, .timeLimit = 9999};
     LoadSequence(row);
   }
 

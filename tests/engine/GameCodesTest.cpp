@@ -2,7 +2,8 @@
 // this table keeps the numbers themselves, which matter beyond the code: the
 // preference string stores the level as a digit, the replay and pilot
 // references hash the phase, the sub-phase and every object's status, the
-// level and the end status pick picture rows, the window maps keys to the
+// level, the end status and the gift kind pick picture rows, a stage row's
+// gift kind is stored in the table dump, the window maps keys to the
 // commands, and a heading is a step of the 32-step compass.
 #include <gtest/gtest.h>
 
@@ -63,6 +64,23 @@ TEST(GameCodes, KeepTheValuesTheRecordsReferencesAndPicturesRelyOn) {
       SKR_CODE(GameCommandCode::kLeft, 13),
       SKR_CODE(GameCommandCode::kTestArea, 20),
       SKR_CODE(GameCommandCode::kConfirm, 30),
+
+      SKR_CODE(GiftTypeCode::kRandom, -1),
+      SKR_CODE(GiftTypeCode::kRedShield, 0),
+      SKR_CODE(GiftTypeCode::kYellowShield, 1),
+      SKR_CODE(GiftTypeCode::kBlueShield, 2),
+      SKR_CODE(GiftTypeCode::kInstantRepair, 3),
+      SKR_CODE(GiftTypeCode::kRepairGift, 4),
+      SKR_CODE(GiftTypeCode::kAreaKey, 9),
+      SKR_CODE(GiftTypeCode::kRandomKinds, 5),
+      SKR_CODE(GiftTypeCode::kNoShield, -1),
+      SKR_CODE(GiftCode(GiftType::kRandom), -1),
+      SKR_CODE(GiftCode(GiftType::kRedShield), 0),
+      SKR_CODE(GiftCode(GiftType::kYellowShield), 1),
+      SKR_CODE(GiftCode(GiftType::kBlueShield), 2),
+      SKR_CODE(GiftCode(GiftType::kInstantRepair), 3),
+      SKR_CODE(GiftCode(GiftType::kRepairGift), 4),
+      SKR_CODE(GiftCode(GiftType::kAreaKey), 9),
 
       SKR_CODE(ScenarioConditionCode::kNeverOffered, 0),
       SKR_CODE(ScenarioConditionCode::kOffered, 1),

@@ -3,6 +3,7 @@
 
 #include "TestKinds.h"
 #include "assets/GameSoundsModule.h"
+#include "engine/GameCodes.h"
 #include "engine/GameObjGift.h"
 #include "engine/Replay.h"
 #include "engine/SoundPriority.h"
@@ -18,7 +19,7 @@ class GiftTest : public ::testing::Test {
   }
   void Throw(double cx, double cy, double speed, int dir) {
     gift->GameReset();
-    gift->GiftThrow(3, cx, cy, speed, dir);
+    gift->GiftThrow(GiftTypeCode::kInstantRepair, cx, cy, speed, dir);
     gift->GameActive();
   }
   HeadlessField hf;
@@ -27,11 +28,11 @@ class GiftTest : public ::testing::Test {
 
 TEST_F(GiftTest, IsThrownCentredOnThePointAndDriftsInItsHeading) {
   EXPECT_DOUBLE_EQ(gift->RefBoundOut(), 4.0);
-  Throw(200, 150, 0.75, 16);
+  Throw(200, 150, 0.75, kSouth);
   EXPECT_DOUBLE_EQ(gift->PosX(), 196.0);
   EXPECT_DOUBLE_EQ(gift->PosY(), 146.0);
-  EXPECT_EQ(gift->RefType(), 3);
-  EXPECT_EQ(gift->PictIndexY(), 3) << "its row is its type";
+  EXPECT_EQ(gift->RefType(), GiftTypeCode::kInstantRepair);
+  EXPECT_EQ(gift->PictIndexY(), GiftTypeCode::kInstantRepair) << "its row is its type";
   gift->GameMove();
   EXPECT_NEAR(gift->PosX(), 196.0, 1e-9);
   EXPECT_NEAR(gift->PosY(), 146.75, 1e-9);
@@ -45,7 +46,7 @@ TEST_F(GiftTest, IsLostOnlyWhenItsCellIsMoreThan20PixelsOffTheField) {
   const Case cases[] = {{-28.5, 100, true}, {-28, 100, false}, {420, 100, false}, {420.5, 100, true},
                         {100, -28.5, true}, {100, -28, false}, {100, 320, false}, {100, 320.5, true}};
   for (const auto& c : cases) {
-    Throw(c.x + 4, c.y + 4, 0, 0);
+    Throw(c.x + 4, c.y + 4, 0, kNorth);
     gift->GameStep();
     EXPECT_EQ(gift->IsObjDead(), c.lost) << "at " << c.x << ", " << c.y;
   }
@@ -54,14 +55,14 @@ TEST_F(GiftTest, IsLostOnlyWhenItsCellIsMoreThan20PixelsOffTheField) {
 TEST_F(GiftTest, APickUpQueuesItsSoundAndTakesItOutOfPlay) {
   MakeGameSounds();
   testkinds::ScopedRecordingPlayers players;
-  Throw(100, 100, 0, 0);
+  Throw(100, 100, 0, kNorth);
   gift->GiftPicked();
   EXPECT_TRUE(gift->IsObjDead());
   ASSERT_EQ(players.main->pushed.size(), 1u);
   EXPECT_EQ(players.main->pushed[0].sound, GiftPickupSound);
   EXPECT_EQ(players.main->pushed[0].priority, sound_priority::kEvent);
-  gift->GiftThrow(9, 50, 50, 0, 0);
-  EXPECT_EQ(gift->PictIndexY(), 9) << "the area key is drawn from row 9";
+  gift->GiftThrow(GiftTypeCode::kAreaKey, 50, 50, 0, kNorth);
+  EXPECT_EQ(gift->PictIndexY(), GiftTypeCode::kAreaKey) << "the area key is drawn from row 9";
 }
 
 }  // namespace

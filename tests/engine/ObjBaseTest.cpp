@@ -62,7 +62,7 @@ TEST_F(ObjBase, RisesWithTheNewFighterRepairsItInFiftyStepsAndLaunchesIt) {
   EXPECT_EQ(fighter->Status(), FighterStatusCode::kDocked) << "held from the base's first active step";
   for (int step = 2; step <= 33; ++step) run.Step();
   EXPECT_DOUBLE_EQ(base->RefPosY(), 284.0) << "32 steps of rising at 1.0";
-  EXPECT_EQ(base->RefSpeedD(), 8);
+  EXPECT_EQ(base->RefSpeedD(), kEast);
   EXPECT_DOUBLE_EQ(base->SpeedR(), 0.5);
   ASSERT_TRUE(run.StepUntil([&] { return base->Status() == GameObjBase::kLaunching; }, 100));
   EXPECT_EQ(run.Steps() - playStart, 51) << "held in step 1, repaired in steps 2 to 51";
@@ -131,8 +131,8 @@ TEST_F(ObjBase, CarriedRepairGiftsJoinTheStockAtMostTwenty) {
   std::vector<int> stock;
   for (int docking = 0; docking < 18; ++docking) {
     ASSERT_TRUE(UntilFighterFree());
-    fighter->PickupGift(4);
-    fighter->PickupGift(4);
+    fighter->PickupGift(GiftTypeCode::kRepairGift);
+    fighter->PickupGift(GiftTypeCode::kRepairGift);
     ASSERT_TRUE(DockByFlyingDown());
     stock.push_back(base->RefRepairRemain());
     EXPECT_EQ(fighter->RepairGift(), 0) << "the gifts are handed over";
@@ -158,7 +158,7 @@ TEST_F(ObjBase, WaitsThirtyStepsAfterTheFighterIsDestroyedThenSinksAndReportsAGa
   EXPECT_EQ(base->Status(), GameObjBase::kFighterFree);
   run.Step();
   EXPECT_EQ(base->Status(), GameObjBase::kLeavingOver) << "leaving alone";
-  EXPECT_EQ(base->RefSpeedD(), 16);
+  EXPECT_EQ(base->RefSpeedD(), kSouth);
   ASSERT_TRUE(run.StepUntil([&] { return run.Field().IsEndRequested(); }, 100));
   EXPECT_EQ(run.Field().RefEndStatus(), EndStatusCode::kGameOver);
   EXPECT_EQ(run.Score().Score, 0) << "a game over resets the score";

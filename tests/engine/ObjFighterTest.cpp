@@ -63,19 +63,20 @@ TEST_P(ObjFighterKeys, ChooseTheMotionByTheIndexOfTheHeldKeys) {
   if (c.down) run.Keys().Press(kDown);
   if (c.up) run.Keys().Press(kUp);
   fighter->GameStep();
-  EXPECT_EQ(fighter->RefSpeedD(), c.direction < 0 ? 0 : c.direction);
+  EXPECT_EQ(fighter->RefSpeedD(), c.direction < 0 ? kNorth : c.direction);
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), c.speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ObjFighterKeys,
-    ::testing::Values(KeyCase{true, false, false, true, 28, 3.0}, KeyCase{false, false, false, true, 0, 3.0},
-                      KeyCase{false, true, false, true, 4, 3.0}, KeyCase{true, false, false, false, 24, 3.0},
-                      KeyCase{false, false, false, false, -1, 0.0},
-                      KeyCase{false, true, false, false, 8, 3.0}, KeyCase{true, false, true, false, 20, 3.0},
-                      KeyCase{false, false, true, false, 16, 3.0}, KeyCase{false, true, true, false, 12, 3.0},
-                      KeyCase{true, true, false, true, 0, 3.0},  // left and right cancel
-                      KeyCase{true, true, true, true, -1, 0.0}));
+    ::testing::Values(
+        KeyCase{true, false, false, true, kNorthWest, 3.0}, KeyCase{false, false, false, true, kNorth, 3.0},
+        KeyCase{false, true, false, true, kNorthEast, 3.0}, KeyCase{true, false, false, false, kWest, 3.0},
+        KeyCase{false, false, false, false, -1, 0.0}, KeyCase{false, true, false, false, kEast, 3.0},
+        KeyCase{true, false, true, false, kSouthWest, 3.0}, KeyCase{false, false, true, false, kSouth, 3.0},
+        KeyCase{false, true, true, false, kSouthEast, 3.0},
+        KeyCase{true, true, false, true, kNorth, 3.0},  // left and right cancel
+        KeyCase{true, true, true, true, -1, 0.0}));
 
 TEST_F(ObjFighter, CoastsOneStepAtOneThenStopsInItsLastDirection) {
   LaunchAt(100, 100);
@@ -88,7 +89,7 @@ TEST_F(ObjFighter, CoastsOneStepAtOneThenStopsInItsLastDirection) {
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), 1.0);
   fighter->GameStep();
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), 0.0);
-  EXPECT_EQ(fighter->RefSpeedD(), 8);
+  EXPECT_EQ(fighter->RefSpeedD(), kEast);
 }
 
 struct BoxCase {
@@ -108,17 +109,17 @@ TEST_P(ObjFighterBox, PushesAFighterOutsideBackAlongOneAxisAndKeepsFiring) {
   run.Keys().Press(kUp);
   run.Keys().Press(kFire);
   for (int i = 0; i < 4; ++i) fighter->GameStep();  // the fourth step may fire
-  const int expected = c.direction < 0 ? 0 : c.direction;
+  const int expected = c.direction < 0 ? kNorth : c.direction;
   EXPECT_EQ(fighter->RefSpeedD(), expected) << "at " << c.x << ", " << c.y;
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), 3.0);
   EXPECT_EQ(run.Field().RefObjBeamIndex(), 1) << "a pushed fighter can still fire";
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ObjFighterBox,
-                         ::testing::Values(BoxCase{384.0, 100, -1}, BoxCase{384.1, 100, 24},
-                                           BoxCase{-16.0, 100, -1}, BoxCase{-16.1, 100, 8},
-                                           BoxCase{100, -16.1, 16}, BoxCase{100, 284.1, 0},
-                                           BoxCase{-17, 290, 8}));  // x is corrected first
+                         ::testing::Values(BoxCase{384.0, 100, -1}, BoxCase{384.1, 100, kWest},
+                                           BoxCase{-16.0, 100, -1}, BoxCase{-16.1, 100, kEast},
+                                           BoxCase{100, -16.1, kSouth}, BoxCase{100, 284.1, kNorth},
+                                           BoxCase{-17, 290, kEast}));  // x is corrected first
 
 TEST_F(ObjFighter, HoldingFireShootsOnTheFourthStepAfterTheLaunchThenEveryThird) {
   LaunchAt(100, 200);
@@ -140,21 +141,21 @@ TEST_F(ObjFighter, ARedShieldCancelsAttackAndDefenceForThreeHundredStepsOfFreeFl
   LaunchAt(100, 100);
   OutlastDockingProtection();
   EXPECT_EQ(fighter->RefAttack(), 100);
-  ASSERT_TRUE(fighter->PickupGift(0));
+  ASSERT_TRUE(fighter->PickupGift(GiftTypeCode::kRedShield));
   fighter->GameStep();
   EXPECT_EQ(fighter->RefAttack(), 0);
   EXPECT_EQ(fighter->Defense(), 10000);
   for (int i = 1; i < 300; ++i) fighter->GameStep();
-  EXPECT_EQ(fighter->ShieldType(), 0) << "still on after 300 steps";
+  EXPECT_EQ(fighter->ShieldType(), GiftTypeCode::kRedShield) << "still on after 300 steps";
   fighter->GameStep();
-  EXPECT_EQ(fighter->ShieldType(), -1);
+  EXPECT_EQ(fighter->ShieldType(), GiftTypeCode::kNoShield);
   EXPECT_EQ(fighter->RefAttack(), 100) << "ends with attack 100 in the same step";
   EXPECT_EQ(run.Field().RefObjFighter()->Defense(), 0);
 }
 
 TEST_F(ObjFighter, TheBlueShieldHidesTheFighterOnlyWithoutDockingProtection) {
   LaunchAt(100, 100);
-  ASSERT_TRUE(fighter->PickupGift(2));
+  ASSERT_TRUE(fighter->PickupGift(GiftTypeCode::kBlueShield));
   EXPECT_TRUE(fighter->IsFighterVisible()) << "docking protection keeps it visible";
   OutlastDockingProtection();
   EXPECT_FALSE(fighter->IsFighterVisible());
@@ -181,30 +182,35 @@ class ObjFighterGifts : public ObjFighter, public ::testing::WithParamInterface<
 TEST_P(ObjFighterGifts, TakeEffectAndScoreAsTheTableSays) {
   const GiftCase c = GetParam();
   LaunchAt(100, 100);
-  for (int i = 0; i < c.repairGiftsBefore; ++i) fighter->PickupGift(4);
+  for (int i = 0; i < c.repairGiftsBefore; ++i) fighter->PickupGift(GiftTypeCode::kRepairGift);
   if (c.fullLife) fighter->FighterRepair(100);
   const int before = run.Score().Score;
   EXPECT_TRUE(fighter->PickupGift(c.type));
   EXPECT_EQ(run.Score().Score - before, c.points) << "gift " << c.type;
   EXPECT_EQ(fighter->ShieldType(), c.shieldType);
   EXPECT_EQ(fighter->RepairGift(), c.repairGiftsAfter);
-  if (c.type == 3) {
+  if (c.type == GiftTypeCode::kInstantRepair) {
     EXPECT_EQ(fighter->Life(), 100);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ObjFighterGifts,
-                         ::testing::Values(GiftCase{0, 0, false, 10, 0, 0}, GiftCase{1, 0, false, 10, 1, 0},
-                                           GiftCase{2, 0, false, 10, 2, 0}, GiftCase{3, 0, false, 5, -1, 0},
-                                           GiftCase{3, 0, true, 100, -1, 0}, GiftCase{4, 0, false, 5, -1, 1},
-                                           GiftCase{4, 2, false, 300, -1, 2},
-                                           GiftCase{9, 0, false, 100, -1, 0},
-                                           GiftCase{7, 0, false, 0, -1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, ObjFighterGifts,
+    ::testing::Values(GiftCase{GiftTypeCode::kRedShield, 0, false, 10, GiftTypeCode::kRedShield, 0},
+                      GiftCase{GiftTypeCode::kYellowShield, 0, false, 10, GiftTypeCode::kYellowShield, 0},
+                      GiftCase{GiftTypeCode::kBlueShield, 0, false, 10, GiftTypeCode::kBlueShield, 0},
+                      GiftCase{GiftTypeCode::kInstantRepair, 0, false, 5, GiftTypeCode::kNoShield, 0},
+                      GiftCase{GiftTypeCode::kInstantRepair, 0, true, 100, GiftTypeCode::kNoShield, 0},
+                      GiftCase{GiftTypeCode::kRepairGift, 0, false, 5, GiftTypeCode::kNoShield, 1},
+                      GiftCase{GiftTypeCode::kRepairGift, 2, false, 300, GiftTypeCode::kNoShield, 2},
+                      GiftCase{GiftTypeCode::kAreaKey, 0, false, 100, GiftTypeCode::kNoShield, 0},
+                      // 7 is no gift kind: taken, but with no effect.
+                      GiftCase{7, 0, false, 0, GiftTypeCode::kNoShield, 0}));
 
 TEST_F(ObjFighter, RefusesGiftsWhileHeldByTheBase) {
   fighter->BaseCommand(BaseCommandCode::kHold);
-  EXPECT_FALSE(fighter->PickupGift(0));
-  EXPECT_EQ(fighter->ShieldType(), -1);
+  EXPECT_FALSE(fighter->PickupGift(GiftTypeCode::kRedShield));
+  EXPECT_EQ(fighter->ShieldType(), GiftTypeCode::kNoShield);
 }
 
 TEST_F(ObjFighter, ARepairByTwoFromLifeOneIsCompleteOnTheFiftiethCall) {
@@ -234,12 +240,12 @@ TEST_F(ObjFighter, TakesItsKeyCodesFromSetKeyCodeAndIgnoresTheDefaults) {
   run.Keys().Press(kUp);
   run.Keys().Press(13);
   fighter->GameStep();
-  EXPECT_EQ(fighter->RefSpeedD(), 0);
+  EXPECT_EQ(fighter->RefSpeedD(), kNorth);
   EXPECT_DOUBLE_EQ(fighter->SpeedR(), 3.0);
   run.Keys().ReleaseAll();
   run.Keys().Press(1);
   fighter->GameStep();
-  EXPECT_EQ(fighter->RefSpeedD(), 8);
+  EXPECT_EQ(fighter->RefSpeedD(), kEast);
 }
 
 }  // namespace

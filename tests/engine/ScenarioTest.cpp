@@ -64,7 +64,7 @@ class ScenarioTest : public ::testing::Test {
     for (int call = 1; call <= limit && !s.IsScenarioEnd(); ++call) {
       s.GameStep();
       OneEnemyStage* st = s.Stage(stage);
-      if (st->Enemy() != nullptr && st->Enemy()->IsObjActive()) st->Enemy()->SetStatus(-1);
+      if (st->Enemy() != nullptr && st->Enemy()->IsObjActive()) st->Enemy()->SetStatus(kObjDead);
       if (s.StageIndex() != stage) {
         clearedOn.push_back(call);
         stage = s.StageIndex();

@@ -37,7 +37,7 @@ TEST_F(SlaveTest, TheSlaveStandsInTheFieldTableBeforeItsOwnerAndComesInAtItsCent
   // steering but no move yet (the field moves it).
   EXPECT_DOUBLE_EQ(slave->PosX(), 108.0);
   EXPECT_DOUBLE_EQ(slave->PosY(), 68.0);
-  EXPECT_EQ(slave->SpeedD(), 16);
+  EXPECT_EQ(slave->SpeedD(), kSouth);
 
   owner->Place(0, 0);
   owner->Launcher->ReleaseSlave(true);

@@ -104,7 +104,7 @@ TEST_F(StageTest, TheBossFlagMarksOneLaunchOnly) {
   stage.GameReset();
   Run(2);
   EXPECT_TRUE(stage.Enemy(0)->StageBoss());
-  stage.Enemy(0)->SetStatus(-1);  // flew off the field
+  stage.Enemy(0)->SetStatus(kObjDead);  // flew off the field
   Run(1);
   EXPECT_TRUE(stage.Enemy(0)->IsObjActive());
   EXPECT_FALSE(stage.Enemy(0)->StageBoss()) << "launched again without the flag";

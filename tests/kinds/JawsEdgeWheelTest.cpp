@@ -62,13 +62,13 @@ TEST(Jaws, HoldsItsHeadingUntilTheFighterIsMoreThan5UnitsOffThenTurnsOntoIt) {
   ASSERT_TRUE(play.Start(200, 260));  // straight ahead: held
   auto& jaws = play.Obj<GameObjJaws>(0);
   ASSERT_TRUE(play.StepUntilActive(jaws));
-  EXPECT_EQ(jaws.SpeedD(), 16);
+  EXPECT_EQ(jaws.SpeedD(), kSouth);
   // The fighter 4 units off its heading: still held.
   play.Step();
   const double aside4 = 120 * std::tan(4 * kPi8);
   play.PinFighter(NextCentreX(jaws) - aside4, NextCentreY(jaws) + 120);
   play.Step(3);
-  EXPECT_EQ(jaws.SpeedD(), 16);
+  EXPECT_EQ(jaws.SpeedD(), kSouth);
   EXPECT_EQ(jaws.RotationMoment(), GameObjJaws::kHeld);
   // Straight to its right (8): 8 units off; it turns one unit a step onto it.
   std::vector<int> headings;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/FixtureKit.h"
+#include "engine/GameCodes.h"
 #include "engine/GameField.h"
 #include "engine/Replay.h"
 #include "engine/TestKinds.h"
@@ -61,8 +62,12 @@ TEST_F(KindOption, TheCarrierShowsASureGiftInItsRow) {
     int row;
   };
   const Case cases[] = {
-      {"rate 50 is not sure", 2, 50, 0}, {"rate 51 shows type 2", 2, 51, 3}, {"red shield", 0, 100, 1},
-      {"a random gift", -1, 100, 0},     {"the area key", 9, 100, 10},       {"no gift", 0, 0, 0},
+      {"rate 50 is not sure", GiftTypeCode::kBlueShield, 50, 0},
+      {"rate 51 shows type 2", GiftTypeCode::kBlueShield, 51, 3},
+      {"red shield", GiftTypeCode::kRedShield, 100, 1},
+      {"a random gift", GiftTypeCode::kRandom, 100, 0},
+      {"the area key", GiftTypeCode::kAreaKey, 100, 10},
+      {"no gift", GiftTypeCode::kRedShield, 0, 0},
   };
   for (const Case& c : cases) {
     auto carrier = Make<GameObjCarrier>({});
@@ -73,7 +78,7 @@ TEST_F(KindOption, TheCarrierShowsASureGiftInItsRow) {
   }
   auto late = Make<GameObjCarrier>({});
   late->GameActive();
-  late->SetGift(4, 100);
+  late->SetGift(GiftTypeCode::kRepairGift, 100);
   late->GameStep();
   EXPECT_EQ(late->PictIndexY(), 5) << "the row is taken again at every step";
 }

@@ -38,7 +38,7 @@ TEST(Thorn, FiresItsBoltOnItsFirstLookAt51StepsThenLooksEvery6StepsOnceTheBoltIs
       launches.push_back(k);
       EXPECT_DOUBLE_EQ(bolt.RefCenterX(), thorn.RefCenterX()) << "from the thorn's centre";
       EXPECT_DOUBLE_EQ(bolt.RefCenterY(), thorn.RefCenterY());
-      EXPECT_EQ(bolt.SpeedD(), 16) << "aimed at the fighter";
+      EXPECT_EQ(bolt.SpeedD(), kSouth) << "aimed at the fighter";
       EXPECT_EQ(bolt.PictIndexY(), 16) << "its row is its heading";
       EXPECT_EQ(play.CountSounds(ObjThornSound), static_cast<int>(launches.size())) << "one sound a launch";
       const double y = bolt.RefCenterY();
@@ -221,7 +221,7 @@ TEST(Archer, ShootsOnItsAimAfter90StepsThenEvery16UsingItsThreeNeedlesInTurn) {
       shots.emplace_back(k, i);
       EXPECT_DOUBLE_EQ(needle.RefCenterX(), archer.RefCenterX());
       EXPECT_DOUBLE_EQ(needle.RefCenterY(), archer.RefCenterY());
-      EXPECT_EQ(needle.SpeedD(), 0) << "aimed at the fighter";
+      EXPECT_EQ(needle.SpeedD(), kNorth) << "aimed at the fighter";
       EXPECT_EQ(needle.PictIndexY(), 0);
       EXPECT_EQ(play.CountSounds(ObjArcherSound), static_cast<int>(shots.size()));
     }
