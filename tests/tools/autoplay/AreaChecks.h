@@ -98,4 +98,14 @@ class TestScenarioWithParam : public testing::TestWithParam<Param> {
   void TearDown() override { RegisterScenarioFactory({}); }
 };
 
+// One whole-area run's input, and its test name ("Area2Level1").
+struct AreaLevel {
+  int area;
+  int level;
+};
+
+inline std::string AreaLevelName(const testing::TestParamInfo<AreaLevel>& info) {
+  return "Area" + std::to_string(info.param.area) + "Level" + std::to_string(info.param.level);
+}
+
 }  // namespace autoplaytest

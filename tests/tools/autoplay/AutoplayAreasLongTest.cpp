@@ -10,11 +10,6 @@
 namespace autoplaytest {
 namespace {
 
-struct AreaLevel {
-  int area;
-  int level;
-};
-
 using AutoplayAreas = GameScenariosWithParam<AreaLevel>;
 
 TEST_P(AutoplayAreas, TheShieldedPilotClearsTheAreaStageByStage) {
@@ -34,9 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AreaLevel{2, DifficultyLevelCode::kVeryEasy}, AreaLevel{2, DifficultyLevelCode::kEasy},
                     AreaLevel{2, DifficultyLevelCode::kNormal}, AreaLevel{3, DifficultyLevelCode::kNormal},
                     AreaLevel{4, DifficultyLevelCode::kNormal}, AreaLevel{5, DifficultyLevelCode::kNormal}),
-    [](const testing::TestParamInfo<AreaLevel>& info) {
-      return "Area" + std::to_string(info.param.area) + "Level" + std::to_string(info.param.level);
-    });
+    AreaLevelName);
 
 TEST_F(GameScenarios, OneSittingFromAFirstRunOpensAndClearsAllFiveAreas) {
   AreaRun run(17, true);

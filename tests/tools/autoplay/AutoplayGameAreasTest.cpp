@@ -9,11 +9,6 @@
 namespace autoplaytest {
 namespace {
 
-struct AreaLevel {
-  int area;
-  int level;
-};
-
 using AutoplayGameAreas = GameScenariosWithParam<AreaLevel>;
 
 TEST_P(AutoplayGameAreas, TheShieldedPilotClearsTheAreaStageByStage) {
@@ -27,9 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AreaLevel{0, DifficultyLevelCode::kVeryEasy}, AreaLevel{0, DifficultyLevelCode::kEasy},
                     AreaLevel{0, DifficultyLevelCode::kNormal}, AreaLevel{1, DifficultyLevelCode::kVeryEasy},
                     AreaLevel{1, DifficultyLevelCode::kEasy}, AreaLevel{1, DifficultyLevelCode::kNormal}),
-    [](const testing::TestParamInfo<AreaLevel>& info) {
-      return "Area" + std::to_string(info.param.area) + "Level" + std::to_string(info.param.level);
-    });
+    AreaLevelName);
 
 TEST_F(GameScenarios, ClearingTheTestAreaOpensNoArea) {
   AreaRun run(5, true);
