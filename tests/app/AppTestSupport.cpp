@@ -11,6 +11,7 @@
 #include "engine/GameCodes.h"
 #include "platform/Files.h"
 #include "support/ApplPreferences.h"
+#include "support/PeriodicTimer.h"
 
 namespace {
 const char* const kPrefsName = "Skerrivanの設定";
@@ -68,6 +69,8 @@ void AppHarness::Tick(int load) {
   clock.Advance(33'000);
   TheMainWindow()->GameHeltz_PeriodicAction(load);
 }
+
+void AppHarness::HoldWindowClock() { TheMainWindow()->GameHeltz().SetMode(TimerControl::ModeOff); }
 
 void AppHarness::RunToTitle() {
   FireStartupDelay();

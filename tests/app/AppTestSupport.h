@@ -33,6 +33,10 @@ class AppHarness {
   void FireStartupDelay();
   // One clock tick, the clock moved on by a step first.
   void Tick(int load = 0);
+  // Stops the window's clock timer, its status left running, so that the
+  // field steps only on Tick: a wait on the event loop lets that timer step
+  // it too (it paces itself by its polls while the fake clock stands still).
+  void HoldWindowClock();
   // Start-up delay, then steps until the title shows (phase 1).
   void RunToTitle();
   // From the title: command 11 shows the selector page.

@@ -32,6 +32,9 @@ class MenuKeyboard : public ::testing::Test {
     h_.Start();
     platform::SetKeyboard(&keys_);
     h_.RunToSelector();
+    // The waits below run the event loop; a step taken there would take a
+    // start request before the test sees it.
+    h_.HoldWindowClock();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&h_.Window(), kStateWaitMs)) << "the game window is not in front";
   }
   void TearDown() override {
