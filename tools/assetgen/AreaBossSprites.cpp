@@ -27,15 +27,8 @@ QImage BigBoss1() {
       Metal(p, Turned(Polygon({{-2, -11}, {2, -11}, {2, -14}, {-2, -14}}), o, dir), QColor(120, 110, 110),
             0.5);
     }
-    QPainterPath shell;
-    for (int k = 0; k < 8; ++k) {
-      const QPointF pt = Polar(o, k % 2 ? 14.5 : 17, k * 45 + turn * 11.25);
-      if (k == 0)
-        shell.moveTo(pt);
-      else
-        shell.lineTo(pt);
-    }
-    shell.closeSubpath();
+    const QPainterPath shell =
+        Polygon(8, [&](int k) { return Polar(o, k % 2 ? 14.5 : 17, k * 45 + turn * 11.25); });
     Metal(p, shell, QColor(170, 60, 40), 1.2);
     for (int k = 0; k < 8; ++k)
       Metal(p, Turned(Polygon({{-2.5, -9}, {2.5, -9}, {1.8, -13}, {-1.8, -13}}), o, k * 4 + 2 + turn),
@@ -59,15 +52,7 @@ QImage BigBoss2() {
     for (int k = 0; k < 4; ++k)
       Metal(p, Turned(Polygon({{-3, -8}, {3, -8}, {1.5, -15}, {-1.5, -15}}), o, c + k * 8),
             QColor(210, 120, 50), 0.8);
-    QPainterPath core;
-    for (int k = 0; k < 8; ++k) {
-      const QPointF pt = Polar(o, 10, 22.5 + k * 45 + c * 11.25);
-      if (k == 0)
-        core.moveTo(pt);
-      else
-        core.lineTo(pt);
-    }
-    core.closeSubpath();
+    const QPainterPath core = Polygon(8, [&](int k) { return Polar(o, 10, 22.5 + k * 45 + c * 11.25); });
     Metal(p, core, QColor(190, 80, 40), 1.0);
     Glow(p, o, 5.5, QColor(255, 190, 60));
     Dot(p, Polar(o, 7, c * 45), 1.2, QColor(255, 255, 210));

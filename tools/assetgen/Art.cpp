@@ -200,15 +200,16 @@ QPainterPath Turned(const QPainterPath& local, QPointF centre, double direction3
 }
 
 QPainterPath Polygon(std::initializer_list<QPointF> points) {
+  return Polygon(static_cast<int>(points.size()), [&points](int k) { return points.begin()[k]; });
+}
+
+QPainterPath Polygon(int corners, const std::function<QPointF(int)>& corner) {
   QPainterPath path;
-  bool first = true;
-  for (const QPointF& pt : points) {
-    if (first) {
-      path.moveTo(pt);
-      first = false;
-    } else {
-      path.lineTo(pt);
-    }
+  for (int k = 0; k < corners; ++k) {
+    if (k == 0)
+      path.moveTo(corner(k));
+    else
+      path.lineTo(corner(k));
   }
   path.closeSubpath();
   return path;

@@ -99,7 +99,10 @@ void CutLines(QPainter& p, int width, int height, const std::function<bool(int)>
 // A path given in a frame pointing up (0, -1) around the origin, turned to the
 // compass direction d (0..31, clockwise, 0 up) and moved to the centre.
 QPainterPath Turned(const QPainterPath& local, QPointF centre, double direction32);
+// A closed path through the points in order; the second form takes its
+// corners 0 .. corners - 1 from a function.
 QPainterPath Polygon(std::initializer_list<QPointF> points);
+QPainterPath Polygon(int corners, const std::function<QPointF(int)>& corner);
 QPointF Polar(QPointF centre, double radius, double degreesClockwiseFromUp);
 
 // Text drawn with the Japanese UI font.

@@ -8,15 +8,7 @@ namespace enemysprites {
 QImage Heavy() {
   return DrawSheet(80, 80, 16, 1, [](QPainter& p, int c, int) {
     const QPointF o(40, 40);
-    QPainterPath hull;
-    for (int k = 0; k < 8; ++k) {
-      const QPointF pt = Polar(o, 37, 22.5 + k * 45);
-      if (k == 0)
-        hull.moveTo(pt);
-      else
-        hull.lineTo(pt);
-    }
-    hull.closeSubpath();
+    const QPainterPath hull = Polygon(8, [&](int k) { return Polar(o, 37, 22.5 + k * 45); });
     Metal(p, hull, QColor(150, 75, 45), 1.4);
     // Launch bays toward the four diagonals.
     for (int k = 0; k < 4; ++k) {

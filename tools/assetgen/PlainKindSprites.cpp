@@ -185,15 +185,7 @@ QImage Tetra() {
 
 QImage Areadisp() {
   return DrawSheet(48, 48, 1, 10, [](QPainter& p, int, int r) {
-    QPainterPath plate;
-    for (int k = 0; k < 6; ++k) {
-      const QPointF pt = Polar(QPointF(24, 24), 22, 30 + k * 60);
-      if (k == 0)
-        plate.moveTo(pt);
-      else
-        plate.lineTo(pt);
-    }
-    plate.closeSubpath();
+    const QPainterPath plate = Polygon(6, [](int k) { return Polar(QPointF(24, 24), 22, 30 + k * 60); });
     Metal(p, plate, QColor(210, 150, 50), 1.2);
     QPainterPath inner;
     inner.addEllipse(QPointF(24, 25), 15, 15);
@@ -388,19 +380,8 @@ QImage CheckPoint() {
 QImage Pentagon() {
   return DrawSheet(16, 16, 8, 1, [](QPainter& p, int c, int) {
     const QPointF o(8, 8.3);
-    QPainterPath outer, inner;
-    for (int k = 0; k < 5; ++k) {
-      const QPointF a = Polar(o, 7.2, c * 9 + k * 72), b = Polar(o, 3.2, c * 9 + 36 + k * 72);
-      if (k == 0) {
-        outer.moveTo(a);
-        inner.moveTo(b);
-      } else {
-        outer.lineTo(a);
-        inner.lineTo(b);
-      }
-    }
-    outer.closeSubpath();
-    inner.closeSubpath();
+    const QPainterPath outer = Polygon(5, [&](int k) { return Polar(o, 7.2, c * 9 + k * 72); });
+    const QPainterPath inner = Polygon(5, [&](int k) { return Polar(o, 3.2, c * 9 + 36 + k * 72); });
     Metal(p, outer, QColor(230, 140, 50));
     Metal(p, inner, QColor(150, 50, 60), 0.6);
   });

@@ -207,15 +207,8 @@ QImage AreaClear() {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   for (int r = 0; r < 2; ++r) {
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-      const QPointF pt = Polar(QPointF(7.5, 15 * r + 7.8), i % 2 ? 3.0 : 7.0, i * 36.0);
-      if (i == 0)
-        star.moveTo(pt);
-      else
-        star.lineTo(pt);
-    }
-    star.closeSubpath();
+    const QPainterPath star =
+        Polygon(10, [r](int i) { return Polar(QPointF(7.5, 15 * r + 7.8), i % 2 ? 3.0 : 7.0, i * 36.0); });
     Metal(p, star, r == 0 ? QColor(255, 200, 40) : QColor(190, 200, 215), 0.8);
   }
   p.end();
