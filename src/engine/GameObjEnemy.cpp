@@ -42,9 +42,9 @@ void GameObjEnemy::ObjStep() {
       } else if (d != CurrentSpeedD && RotationWait >= ItsRotationMoment) {
         const Direction diff = RelativeDirection(d, CurrentSpeedD);
         int turn;
-        if (diff < kSouth) {
+        if (diff < kStraightBehind) {
           turn = 1;
-        } else if (diff > kSouth) {
+        } else if (diff > kStraightBehind) {
           turn = -1;
         } else {
           // Straight behind: either way, with equal chance.

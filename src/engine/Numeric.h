@@ -60,5 +60,9 @@ struct ScoreCount {
   }
 };
 
-// Direction d as seen from heading h: 0 ahead, 16 behind, 1..15 to the right.
+// A relative direction (RelativeDirection below): straight behind.
+inline constexpr Direction kStraightBehind = kCompassSteps / 2;
+
+// Direction d as seen from heading h: 0 ahead, kStraightBehind (16) behind,
+// 1..15 to the right.
 inline Direction RelativeDirection(Direction d, Direction h) { return Turned(d, -h); }

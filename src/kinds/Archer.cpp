@@ -39,9 +39,9 @@ void GameObjArcher::EnemyStep() {
     }
   } else {
     r = GetDirection(fighter, ItsDirection);  // measured before this step's turn
-    if (r >= 1 && r <= kSouth) {
+    if (r >= 1 && r <= kStraightBehind) {
       ItsDirection = Turned(ItsDirection, 1);  // a fighter straight behind is chased clockwise
-    } else if (r > kSouth) {
+    } else if (r > kStraightBehind) {
       ItsDirection = Turned(ItsDirection, -1);
     }
   }

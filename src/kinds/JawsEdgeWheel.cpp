@@ -55,7 +55,7 @@ void GameObjJaws::Steer(GameObj* fighter, bool visible) {
   const int g = GetDirection(fighter, CurrentSpeedD);
   if (ItsRotationMoment < 2 && g == 0) {
     ItsRotationMoment = kHeld;  // dead ahead: hold the heading
-  } else if (ItsRotationMoment >= 2 && std::abs(g - kSouth) < 11) {
+  } else if (ItsRotationMoment >= 2 && std::abs(g - kStraightBehind) < 11) {
     ItsRotationMoment = 1;  // more than 5 units off: turn one unit a step
   }
 }

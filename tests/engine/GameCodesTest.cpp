@@ -100,6 +100,7 @@ TEST(GameCodes, KeepTheValuesTheRecordsReferencesAndPicturesRelyOn) {
       SKR_CODE(kSouthWest, 20),
       SKR_CODE(kWest, 24),
       SKR_CODE(kNorthWest, 28),
+      SKR_CODE(kStraightBehind, 16),
       SKR_CODE(kTowardFirstTarget, -1),
       SKR_CODE(kBehaviourEnded, -1),
 
