@@ -83,7 +83,7 @@ TEST_F(ApplPreferencesTest, DefaultDataOnlyAppendsWhatIsMissing) {
   const std::string defaults(111, 'd');
   store.SetData("A");
   EXPECT_TRUE(store.DefaultData(defaults));
-  EXPECT_EQ(store.GetData(), "A" + std::string(110, 'd'));
+  EXPECT_EQ(store.GetData(), std::string("A").append(110, 'd'));
   EXPECT_FALSE(store.DefaultData(defaults));
   EXPECT_EQ(store.GetData().size(), 111u);
 }

@@ -37,9 +37,12 @@ using Names = std::vector<std::string>;
 }  // namespace
 
 TEST_F(SoundPlayerTest, QueueStartsByPriorityThenArrival) {
-  const int priorities[] = {5, 8, 5, 6, 8};
-  for (int i = 0; i < 5; ++i)
-    player.PushQueue(S("p" + std::to_string(priorities[i]) + "#" + std::to_string(i)), priorities[i]);
+  // Each sound is named by its priority and its place in the arrival order.
+  const struct {
+    const char* name;
+    int priority;
+  } sounds[] = {{"p5#0", 5}, {"p8#1", 8}, {"p5#2", 5}, {"p6#3", 6}, {"p8#4", 8}};
+  for (const auto& s : sounds) player.PushQueue(S(s.name), s.priority);
   player.PlayQueue();
   EXPECT_EQ(Started(), Names({"p8#1", "p8#4", "p6#3", "p5#0", "p5#2"}));
   EXPECT_EQ(player.RefQueueBound(), -1);
@@ -148,8 +151,11 @@ TEST_F(SoundPlayerTest, WithoutIdleSoundNothingPlaysOnAnEmptyQueue) {
 
 TEST_F(SoundPlayerTest, PriorityModeStartsUrgentDropsLowAndKeepsTheRest) {
   player.SetPriorityMode(true);
-  const int priorities[] = {8, 6, 3, 8, 5};
-  for (int p : priorities) player.PushQueue(S("p" + std::to_string(p)), p);
+  const struct {
+    const char* name;
+    int priority;
+  } sounds[] = {{"p8", 8}, {"p6", 6}, {"p3", 3}, {"p8", 8}, {"p5", 5}};
+  for (const auto& s : sounds) player.PushQueue(S(s.name), s.priority);
   player.PlayQueue();
   EXPECT_EQ(Started(), Names({"p8", "p8"}));
   EXPECT_EQ(player.RefQueueBound(), 1);
