@@ -182,4 +182,39 @@ TEST_F(StatusStrip, ScoreIsClampedAndShownOnlyDuringAGame) {
   EXPECT_EQ(score.GetScore(), 999999) << "a huge factor is clamped, not undefined";
 }
 
+// The counter copies each digit's cell as it is, nothing cleared: where a cell
+// shows the strip's ground, the box must show its own trough, or a darker
+// rectangle stands behind the score.
+TEST_F(StatusStrip, ScoreDigitsSitOnTheBoxsOwnGround) {
+  constexpr int kRight = 65, kTop = 6;  // where GameScore places its counter
+  const PicturePtr strip = DigitPPict();
+  const int w = strip->Width(), h = strip->Height() / 11;
+  const Color ground = strip->Pixel(0, 0);
+  GameScore score;
+  OpenCanvas(score, 80, 20);
+  score.SetStatus(GamePhaseCode::kGameStart);
+  for (const int value : {123456, 789000}) {  // every digit between them
+    score.CounterReset();
+    score.CounterIncrease(value);
+    ASSERT_EQ(score.GetScore(), value);
+    const std::string digits = std::to_string(value);
+    int groundPixels = 0, notCopied = 0, onAnotherGround = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      const int cellX = kRight - w * static_cast<int>(digits.size() - i), cellY = (digits[i] - '0') * h;
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          const Color cell = strip->Pixel(x, cellY + y), shown = At(score, cellX + x, kTop + y);
+          if (shown != cell) ++notCopied;
+          if (cell != ground) continue;
+          ++groundPixels;
+          if (shown != ScorePanelPict()->Pixel(cellX + x, kTop + y)) ++onAnotherGround;
+        }
+      }
+    }
+    EXPECT_EQ(notCopied, 0) << value << ": each cell is copied as it is";
+    EXPECT_GT(groundPixels, 0) << value;
+    EXPECT_EQ(onAnotherGround, 0) << value << ": pixels of the strip's ground that differ from the box's";
+  }
+}
+
 }  // namespace

@@ -227,9 +227,10 @@ QImage AreaUp() {
   return Opaque(img);
 }
 
-// A vertical strip of eleven cells: 0 to 9, then minus.
-QImage Digits(int w, int h, QColor colour) {
-  QImage img = Blank(w, h * 11, Qt::black);
+// A vertical strip of eleven cells: 0 to 9, then minus, drawn on the ground
+// the cells are copied onto, so that the glyphs' soft edges blend into it.
+QImage Digits(int w, int h, QColor colour, QColor ground) {
+  QImage img = Blank(w, h * 11, ground);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < 11; ++i) {
@@ -237,7 +238,7 @@ QImage Digits(int w, int h, QColor colour) {
     Text(p, QRectF(0, h * i - 1, w, h + 2), glyph, h + 1, colour, Qt::AlignCenter, true);
   }
   p.end();
-  return Opaque(img);
+  return Opaque(img, ground);
 }
 
 QImage ScorePanel() {
@@ -429,8 +430,8 @@ void DrawScreens(PictureSet& out) {
   out["AreaIndexPict"] = AreaIndex();
   out["AreaClearPict"] = AreaClear();
   out["AreaUpPict"] = AreaUp();
-  out["DigitPPict"] = Digits(7, 10, QColor(120, 255, 160));
-  out["DigitFPict"] = Digits(8, 10, QColor(255, 220, 120));
+  out["DigitPPict"] = Digits(7, 10, QColor(120, 255, 160), kTrough);    // the score box's trough
+  out["DigitFPict"] = Digits(8, 10, QColor(255, 220, 120), Qt::black);  // the field
   out["ScorePanelPict"] = ScorePanel();
   out["PanelPict"] = Panel();
   out["LoadPict"] = Load();
