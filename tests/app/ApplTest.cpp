@@ -17,6 +17,7 @@
 #include "common/LockedFolder.h"
 #include "common/ProcessScopes.h"
 #include "common/TempFolder.h"
+#include "common/WithoutFileOverride.h"
 #include "platform/Files.h"
 #include "support/ApplPreferences.h"
 
@@ -112,6 +113,7 @@ TEST(Appl, AFailedSaveNamesTheFileItWasReplacing) {
       {"LinkedFile", true, true, "real", "the previous file was kept."},
       {"DanglingLink", true, false, "real", "no file was written."},
   };
+  if (!LockedFolder::PossibleHere()) return RunThisCaseWithoutFileOverride();
   for (const auto& c : cases) {
     TempFolder outside;
     AppHarness h;
@@ -129,7 +131,7 @@ TEST(Appl, AFailedSaveNamesTheFileItWasReplacing) {
     std::string said;
     {
       LockedFolder lock(folder);
-      if (!lock.Locked()) GTEST_SKIP() << "no way to lock a folder here";
+      ASSERT_TRUE(lock.Locked()) << c.what;
       said = SaveAtClose(h);
     }
     const std::string named = (folder / c.name).string();

@@ -1,6 +1,11 @@
 #pragma once
 // Makes a folder refuse new files: immutable where the file system and the
-// privileges allow it (this binds the superuser too), else read-only by mode.
+// privileges allow it (this binds the superuser too), else read-only by mode
+// where file modes bind this process. Where neither works (the superuser on a
+// file system without the immutable flag), a case that locks folders runs in
+// a child without the superuser's file override:
+//
+//   if (!LockedFolder::PossibleHere()) return RunThisCaseWithoutFileOverride();
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -8,13 +13,16 @@
 
 #include <filesystem>
 
+#include "common/TempFolder.h"
+#include "common/WithoutFileOverride.h"
+
 class LockedFolder {
  public:
   explicit LockedFolder(const std::filesystem::path& path) : path_(path) {
     if (SetImmutable(true)) {
       immutable_ = true;
       locked_ = true;
-    } else if (::geteuid() != 0) {
+    } else if (FileModesBind()) {
       std::filesystem::permissions(path_,
                                    std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
       locked_ = true;
@@ -27,6 +35,11 @@ class LockedFolder {
   LockedFolder(const LockedFolder&) = delete;
   LockedFolder& operator=(const LockedFolder&) = delete;
   bool Locked() const { return locked_; }
+  // Whether a folder can be locked here, tried on a folder of its own.
+  static bool PossibleHere() {
+    const TempFolder probe;
+    return LockedFolder(probe.Path()).Locked();
+  }
 
  private:
   bool SetImmutable(bool on) {

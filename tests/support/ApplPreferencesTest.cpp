@@ -16,6 +16,7 @@
 #include "common/LockedFolder.h"
 #include "common/ProcessScopes.h"
 #include "common/TempFolder.h"
+#include "common/WithoutFileOverride.h"
 #include "support/ApplPreferences.h"
 
 namespace {
@@ -215,13 +216,14 @@ TEST_F(ApplPreferencesTest, AFailingWriteKeepsTheOldFile) {
 }
 
 TEST_F(ApplPreferencesTest, AnUnwritableFolderKeepsTheOldFile) {
+  if (!LockedFolder::PossibleHere()) return RunThisCaseWithoutFileOverride();
   ASSERT_TRUE(File().WriteAll("00old"));
   store.Restore();
   store.SetData("new");
   int status = 0;
   {
     LockedFolder lock(tmp.Path());
-    if (!lock.Locked()) GTEST_SKIP() << "no way to lock a folder here";
+    ASSERT_TRUE(lock.Locked());
     status = store.Save();
   }
   EXPECT_EQ(status, -4);
@@ -342,6 +344,7 @@ TEST_F(ApplPreferencesTest, TheSaveNamesTheFileItReplacedOrTriedTo) {
       {"ClashNameLocked", true, false, true, "prefs/Skerrivanの設定_1", -4},
       {"LinkedLocked", false, true, true, "dotfiles/real", -4},
   };
+  if (!LockedFolder::PossibleHere()) return RunThisCaseWithoutFileOverride();
   for (const auto& c : cases) {
     TempFolder root;
     const std::filesystem::path prefs = root.Path() / "prefs", dotfiles = root.Path() / "dotfiles";
@@ -358,7 +361,7 @@ TEST_F(ApplPreferencesTest, TheSaveNamesTheFileItReplacedOrTriedTo) {
       std::optional<LockedFolder> lock;
       if (c.locked) {
         lock.emplace(c.linked ? dotfiles : prefs);
-        if (!lock->Locked()) GTEST_SKIP() << "no way to lock a folder here";
+        ASSERT_TRUE(lock->Locked()) << c.what;
       }
       status = s.Save();
     }
@@ -466,7 +469,7 @@ TEST_P(PreferenceFileTest, LinksAreKeptAndAnUnreadableFileIsNeverOverwritten) {
   const FileCase& c = GetParam();
   const bool needsPermissions =
       c.unreadable == Unreadable::kFileMode000 || c.unreadable == Unreadable::kFolderMode000;
-  if (needsPermissions && ::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  if (needsPermissions && !FileModesBind()) return RunThisCaseWithoutFileOverride();
   for (const auto& [name, to] : c.links) ASSERT_EQ(::symlink(to, (prefs / name).c_str()), 0) << name;
   const std::filesystem::path old = c.oldAt ? tmp.Path() / c.oldAt : std::filesystem::path();
   if (c.oldAt) {
