@@ -30,7 +30,7 @@ FolderItem FileBehindLinks(const FolderItem& given) {
 ShadowFiler::ShadowFiler(const FolderItem& given) : target_(FileBehindLinks(given)) {
   const FolderItem& target = target_;
   if (target.IsFolder()) {
-    ItsStatus = 0;
+    ItsStatus = kTargetIsFolder;
     return;
   }
   ItsBaseFile = target;
@@ -38,7 +38,7 @@ ShadowFiler::ShadowFiler(const FolderItem& given) : target_(FileBehindLinks(give
   // the rename are atomic, and no other user's folder is involved.
   const FolderItem folder = platform::TemporaryFolderFor(target);
   if (folder.IsNone() || !folder.IsFolder()) {
-    ItsStatus = -2;
+    ItsStatus = kNoShadowFolder;
     return;
   }
   const std::string base = CutName(target.Name(), 25);
@@ -50,13 +50,13 @@ ShadowFiler::ShadowFiler(const FolderItem& given) : target_(FileBehindLinks(give
     if (!candidate.Exists()) break;
   }
   if (candidate.Exists()) {
-    ItsStatus = -3;
+    ItsStatus = kNoShadowName;
     return;
   }
   ItsShadowFile = candidate;
   IsShadowAvail = true;
   IsFsspAvail = true;  // the exchange needs no records here
-  ItsStatus = 1;
+  ItsStatus = kShadowReady;
 }
 
 std::string ShadowFiler::VersionInfo() { return "2011-11-25,1"; }
@@ -70,28 +70,28 @@ int ShadowFiler::RefStatus() { return ItsStatus; }
 bool ShadowFiler::TbExchangeFiles(const FolderItem& a, const FolderItem& b) { return ExchangeFiles(a, b); }
 
 void ShadowFiler::CleanUp() {
-  int status = 2;
+  int status = kCommitted;
   if (IsShadowAvail && ItsShadowFile.Exists()) {
     if (!IsShadowComplete) {
       // Only a complete shadow may take the target's place.
       ItsShadowFile.Delete();
-      status = -4;
+      status = kCommitFailed;
     } else {
       // The shadow was made private; it takes the mode of the file it
       // replaces. Best effort: should this fail the file is only more private.
       const int mode = ItsBaseFile.Permissions();
       ItsShadowFile.SetPermissions(mode >= 0 ? mode : platform::DefaultFileMode());
       if (!ItsBaseFile.Exists()) {
-        if (!ItsShadowFile.MoveTo(ItsBaseFile)) status = -4;
+        if (!ItsShadowFile.MoveTo(ItsBaseFile)) status = kCommitFailed;
       } else if (IsFsspAvail && TbExchangeFiles(ItsBaseFile, ItsShadowFile)) {
         ItsShadowFile.Delete();  // it holds the old content now
       } else if (!ItsShadowFile.MoveTo(ItsBaseFile)) {
         // The rename replaces the target in one step; when it fails the target
         // is as it was.
-        status = -4;
+        status = kCommitFailed;
       }
     }
-    if (status == -4 && ItsShadowFile.Exists()) ItsShadowFile.Delete();
+    if (status == kCommitFailed && ItsShadowFile.Exists()) ItsShadowFile.Delete();
     ItsBaseFile.Parent().SyncFolder();  // best effort: the new name survives a crash
   }
   ItsBaseFile = FolderItem();
@@ -105,5 +105,5 @@ void ShadowFiler::Abort() {
   ItsBaseFile = FolderItem();
   ItsShadowFile = FolderItem();
   IsShadowAvail = false;
-  ItsStatus = 3;
+  ItsStatus = kDiscarded;
 }

@@ -9,13 +9,21 @@
 // link stays one: the file it leads to is replaced, in that file's folder.
 // The new content keeps the permission bits of the file it replaces; a new
 // file gets the system's default for new files.
-//
-// Status: 1 shadow ready; 0 the target is a folder; -1 shadow ready, records
-// unavailable (kept for the table; the exchange needs none here); -2 no folder
-// for a shadow; -3 no free shadow name; 2 committed; 3 discarded;
-// -4 the commit failed: the target keeps its old content and the shadow is gone.
 class ShadowFiler {
  public:
+  // Its status (RefStatus): the constructor's, then CleanUp's or Abort's.
+  static constexpr int kShadowReady = 1;
+  static constexpr int kTargetIsFolder = 0;
+  // A shadow ready with the records the exchange needs unavailable. Never set
+  // (the exchange needs none here): named for the table of statuses only.
+  static constexpr int kShadowWithoutRecords = -1;
+  static constexpr int kNoShadowFolder = -2;  // no folder for a shadow
+  static constexpr int kNoShadowName = -3;    // no free shadow name
+  static constexpr int kCommitted = 2;
+  static constexpr int kDiscarded = 3;
+  // The commit failed: the target keeps its old content and the shadow is gone.
+  static constexpr int kCommitFailed = -4;
+
   explicit ShadowFiler(const FolderItem& target);
   virtual ~ShadowFiler() = default;
 
@@ -38,7 +46,7 @@ class ShadowFiler {
   FolderItem ItsBaseFile;
   FolderItem ItsShadowFile;
   bool IsShadowAvail = false;
-  int ItsStatus = 0;
+  int ItsStatus = kTargetIsFolder;  // the constructor sets it on every path
   bool IsFsspAvail = false;
   bool IsShadowComplete = false;
 

@@ -64,12 +64,12 @@ class ShadowFilerCommitTest : public ShadowFilerTest, public ::testing::WithPara
 
 TEST_F(ShadowFilerTest, FirstSaveMovesTheShadowIntoPlace) {
   ShadowFiler filer(Target());
-  EXPECT_EQ(filer.RefStatus(), 1);
+  EXPECT_EQ(filer.RefStatus(), ShadowFiler::kShadowReady);
   EXPECT_TRUE(filer.RefShadowAvail());
   EXPECT_EQ(filer.RefShadowFile().Path(), tmp.Path() / "Skerrivanの設定000001") << "beside the target";
   WriteShadow(filer, "00new");
   filer.CleanUp();
-  EXPECT_EQ(filer.RefStatus(), 2);
+  EXPECT_EQ(filer.RefStatus(), ShadowFiler::kCommitted);
   EXPECT_EQ(Read(Target()), "00new");
   EXPECT_EQ(CountEntries(tmp.Path()), 1) << "no shadow left";
   EXPECT_TRUE(filer.RefShadowFile().IsNone());
@@ -81,7 +81,7 @@ TEST_P(ShadowFilerCommitTest, LaterSavesReplaceTheOldContentAndLeaveNoShadow) {
   const std::unique_ptr<ShadowFiler> filer = MakeFiler(Target(), GetParam().exchange);
   WriteShadow(*filer, "00new");
   filer->CleanUp();
-  EXPECT_EQ(filer->RefStatus(), 2);
+  EXPECT_EQ(filer->RefStatus(), ShadowFiler::kCommitted);
   EXPECT_EQ(Read(Target()), "00new");
   EXPECT_EQ(CountEntries(tmp.Path()), 1);
 }
@@ -116,17 +116,17 @@ TEST_F(ShadowFilerTest, LongNamesAreCutToWholeCharactersWithin25Bytes) {
 
 TEST_F(ShadowFilerTest, AFolderTargetIsNeverReplaced) {
   ShadowFiler filer(Folder());
-  EXPECT_EQ(filer.RefStatus(), 0);
+  EXPECT_EQ(filer.RefStatus(), ShadowFiler::kTargetIsFolder);
   EXPECT_TRUE(filer.RefShadowFile().IsNone());
   filer.CleanUp();
-  EXPECT_EQ(filer.RefStatus(), 2);
+  EXPECT_EQ(filer.RefStatus(), ShadowFiler::kCommitted);
   EXPECT_TRUE(Folder().IsFolder());
 }
 
 TEST_F(ShadowFilerTest, NoFolderForAShadowHandsOverTheTargetItself) {
   const FolderItem target = Folder().Child("missing").Child("file");
   ShadowFiler filer(target);
-  EXPECT_EQ(filer.RefStatus(), -2);
+  EXPECT_EQ(filer.RefStatus(), ShadowFiler::kNoShadowFolder);
   EXPECT_FALSE(filer.RefShadowAvail());
   EXPECT_EQ(filer.RefShadowFile().Path(), target.Path());
 }
@@ -136,7 +136,7 @@ TEST_F(ShadowFilerTest, AbortDeletesTheShadowAndKeepsTheTarget) {
   ShadowFiler filer(Target());
   WriteShadow(filer, "00new");
   filer.Abort();
-  EXPECT_EQ(filer.RefStatus(), 3);
+  EXPECT_EQ(filer.RefStatus(), ShadowFiler::kDiscarded);
   EXPECT_EQ(Read(Target()), "00old");
   EXPECT_EQ(CountEntries(tmp.Path()), 1);
   EXPECT_TRUE(filer.RefShadowFile().IsNone());
@@ -146,7 +146,7 @@ TEST_F(ShadowFilerTest, CleanUpWithoutAShadowTouchesNothing) {
   ASSERT_TRUE(Target().WriteAll("00old"));
   ShadowFiler filer(Target());
   filer.CleanUp();
-  EXPECT_EQ(filer.RefStatus(), 2);
+  EXPECT_EQ(filer.RefStatus(), ShadowFiler::kCommitted);
   EXPECT_EQ(Read(Target()), "00old");
 }
 
@@ -155,7 +155,7 @@ TEST_F(ShadowFilerTest, AnIncompleteShadowIsNeverCommitted) {
   ShadowFiler filer(Target());
   ASSERT_TRUE(filer.RefShadowFile().WriteAll("00ha"));  // never marked complete
   filer.CleanUp();
-  EXPECT_EQ(filer.RefStatus(), -4);
+  EXPECT_EQ(filer.RefStatus(), ShadowFiler::kCommitFailed);
   EXPECT_EQ(Read(Target()), "00old");
   EXPECT_EQ(CountEntries(tmp.Path()), 1) << "the shadow is removed";
 }
@@ -170,7 +170,7 @@ TEST_F(ShadowFilerTest, AFailedCommitKeepsTheTargetAndRemovesTheShadow) {
   std::filesystem::create_directory(Target().Path());
   ASSERT_TRUE(Target().Child("inside").WriteAll("keep"));
   filer.CleanUp();
-  EXPECT_EQ(filer.RefStatus(), -4);
+  EXPECT_EQ(filer.RefStatus(), ShadowFiler::kCommitFailed);
   EXPECT_EQ(Read(Target().Child("inside")), "keep");
   EXPECT_EQ(CountEntries(tmp.Path()), 1);
 }
@@ -199,7 +199,7 @@ TEST_F(ShadowFilerTest, TheNewContentTakesTheModeOfTheFileItReplaces) {
     WriteShadow(*filer, "00new");
     EXPECT_EQ(filer->RefShadowFile().Permissions(), 0600) << c.what << ": private while it is written";
     filer->CleanUp();
-    EXPECT_EQ(filer->RefStatus(), 2) << c.what;
+    EXPECT_EQ(filer->RefStatus(), ShadowFiler::kCommitted) << c.what;
     EXPECT_EQ(Read(target), "00new") << c.what;
     struct stat st {};
     ASSERT_EQ(::stat(target.Path().c_str(), &st), 0);
@@ -246,7 +246,7 @@ TEST_P(ShadowFilerLinkTest, TheFileBehindTheLinkIsReplacedAndTheLinkStays) {
   const std::string linkBefore = std::filesystem::read_symlink(target.Path()).string();
 
   const std::unique_ptr<ShadowFiler> filer = MakeFiler(target, c.exchange);
-  EXPECT_EQ(filer->RefStatus(), 1);
+  EXPECT_EQ(filer->RefStatus(), ShadowFiler::kShadowReady);
   // The shadow lies beside the file that gets the content (the path may go
   // through the link's own folder, as a relative link does).
   EXPECT_TRUE(
@@ -258,7 +258,7 @@ TEST_P(ShadowFilerLinkTest, TheFileBehindTheLinkIsReplacedAndTheLinkStays) {
   ASSERT_TRUE(filer->RefShadowFile().CreateExclusive("00new"));
   filer->MarkShadowComplete();
   filer->CleanUp();
-  EXPECT_EQ(filer->RefStatus(), 2);
+  EXPECT_EQ(filer->RefStatus(), ShadowFiler::kCommitted);
 
   EXPECT_EQ(Read(FolderItem(tmp.Path() / c.holder)), "00new");
   EXPECT_EQ(Read(target), "00new") << "read through the name the writer gave";
