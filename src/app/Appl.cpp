@@ -30,7 +30,7 @@ void Appl::Event_Open() {
 void Appl::Event_Close() {
   if (!ItsPrefs) return;
   saveStatus_ = ItsPrefs->Save();
-  if (saveStatus_ == -4) {
+  if (saveStatus_ == ApplPreferences::kNotSaved) {
     const FolderItem& file = ItsPrefs->SaveTarget();
     const std::string folder = ItsPrefs->SearchFolder().string();
     if (file.IsNone()) {

@@ -17,10 +17,9 @@ class Appl : public ApplCore {
   virtual bool _GameMenuSoundVol_Action(int index);
   virtual void Constructor() {}
 
-  // The status of the last save (2 written, 0 nothing to write, -4 the write
-  // failed and the old file was kept).
+  // The status of the last save: what ApplPreferences::Save answered.
   int RefSaveStatus() const { return saveStatus_; }
 
  private:
-  int saveStatus_ = 0;
+  int saveStatus_ = ApplPreferences::kNothingToWrite;  // until the save at close
 };

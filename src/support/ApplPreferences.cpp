@@ -64,7 +64,7 @@ ApplPreferences::ApplPreferences(const std::string& fileName, const std::string&
 
 int ApplPreferences::Save() {
   if (ItsData != SavedData || SaveMode > 0) return MacSave();
-  return 0;
+  return kNothingToWrite;
 }
 
 void ApplPreferences::Restore() {
@@ -134,11 +134,11 @@ void ApplPreferences::MacRestore() {
 
 int ApplPreferences::MacSave() {
   saveTarget_ = FolderItem();
-  if (IsFileUnreadable) return -5;
-  // Every way this can fail keeps the old file and answers -4, so that the
+  if (IsFileUnreadable) return kFileUnreadable;
+  // Every way this can fail keeps the old file and answers kNotSaved, so that the
   // caller can say the changes of this run were not saved.
   saveTarget_ = MacFileMake(true);
-  if (saveTarget_.IsNone()) return -4;
+  if (saveTarget_.IsNone()) return kNotSaved;
   ShadowFiler filer(saveTarget_);
   saveTarget_ = filer.Target();
   // Named through its folder's real path, as the user would find it (a
@@ -150,19 +150,19 @@ int ApplPreferences::MacSave() {
   // which a failed write would leave half-written: refuse instead.
   if (!filer.RefShadowAvail()) {
     filer.Abort();
-    return -4;
+    return kNotSaved;
   }
   const FolderItem g = filer.RefShadowFile();
   if (!g.CreateExclusive("00" + ItsData)) {
     filer.Abort();
-    return -4;
+    return kNotSaved;
   }
   // Best effort: a file system without extended attributes keeps none.
   g.SetMacCreator(FileCreator);
   g.SetMacType(kPrefType);
   filer.MarkShadowComplete();
   filer.CleanUp();
-  return filer.RefStatus();
+  return filer.RefStatus();  // kCommitted or kCommitFailed: kWritten or kNotSaved
 }
 
 std::string ApplPreferences::GetPartData(int pos, int len) {

@@ -4,21 +4,28 @@
 
 #include "platform/Color.h"
 #include "platform/Files.h"
+#include "support/ShadowFiler.h"
 
 // All settings in one byte string addressed by 1-based position, restored from
 // and saved to the preference file ("00" + the string).
 class ApplPreferences {
  public:
+  // What Save answers.
+  static constexpr int kWritten = ShadowFiler::kCommitted;
+  static constexpr int kNothingToWrite = 0;  // unchanged, and no save mode above 0
+  // The changes could not be saved (no folder, no shadow, a failed write or
+  // commit) and the old file was kept.
+  static constexpr int kNotSaved = ShadowFiler::kCommitFailed;
+  // The file could not be read at Restore and is left as it is: a file the
+  // store never read may hold settings it must not overwrite with its defaults.
+  static constexpr int kFileUnreadable = -5;
+
   ApplPreferences(const std::string& fileName, const std::string& fileCreator);
   virtual ~ApplPreferences() = default;
 
-  // Writes the file when the string changed. Answers the safe replacement's
-  // status: 2 written, 0 nothing to write (unchanged), -4 the changes could not
-  // be saved (no folder, no shadow, a failed write or commit) and the old file
-  // was kept, -5 the file could not be read at Restore and is left as it is (a
-  // file the store never read may hold settings it must not overwrite with its
-  // defaults). A linked file keeps its link: the file behind it is replaced.
-  // A replaced file keeps its permission bits; a new file gets the default.
+  // Writes the file when the string changed, by a safe replacement. A linked
+  // file keeps its link: the file behind it is replaced. A replaced file keeps
+  // its permission bits; a new file gets the default.
   virtual int Save();
   // Reads the file. Missing, invalid or unusable (a dangling link, a link loop)
   // gives an empty string. A file that exists but cannot be read also does,

@@ -69,7 +69,7 @@ class FailingPreferences : public ApplPreferences {
   explicit FailingPreferences(const FolderItem& target) : ApplPreferences("Skerrivanの設定", "Skrv") {
     saveTarget_ = target;
   }
-  int Save() override { return -4; }
+  int Save() override { return kNotSaved; }
 };
 
 int Count(const std::string& text, const std::string& what) {

@@ -121,11 +121,11 @@ TEST_F(ApplPreferencesTest, FileRoundTripWritesOnlyChanges) {
   UmaskScope mask(022);
   store.Restore();
   EXPECT_EQ(store.GetData(), "");
-  EXPECT_EQ(store.Save(), 0) << "nothing changed: nothing written";
+  EXPECT_EQ(store.Save(), ApplPreferences::kNothingToWrite) << "nothing changed: nothing written";
   EXPECT_FALSE(File().Exists());
 
   store.DefaultData("A00" + std::string(108, '0'));
-  EXPECT_EQ(store.Save(), 2);
+  EXPECT_EQ(store.Save(), ApplPreferences::kWritten);
   EXPECT_EQ(Read(File()), "00A00" + std::string(108, '0'));
   EXPECT_EQ(Entries(), 1);
   struct stat st {};
@@ -139,18 +139,18 @@ TEST_F(ApplPreferencesTest, FileRoundTripWritesOnlyChanges) {
   Store again;
   again.Restore();
   EXPECT_EQ(again.GetData(), store.GetData());
-  EXPECT_EQ(again.Save(), 0);
+  EXPECT_EQ(again.Save(), ApplPreferences::kNothingToWrite);
   again.SetPartData("a", 1);
   again.SetPartData("A", 1);
-  EXPECT_EQ(again.Save(), 0) << "changed back: no change";
+  EXPECT_EQ(again.Save(), ApplPreferences::kNothingToWrite) << "changed back: no change";
   again.SetPartData("a", 1);
-  EXPECT_EQ(again.Save(), 2) << "letter case counts";
+  EXPECT_EQ(again.Save(), ApplPreferences::kWritten) << "letter case counts";
   EXPECT_EQ(Read(File()).substr(0, 3), "00a");
 
   Store forced;
   forced.Restore();
   forced.SetSaveMode(1);
-  EXPECT_EQ(forced.Save(), 2) << "save mode above 0 always writes";
+  EXPECT_EQ(forced.Save(), ApplPreferences::kWritten) << "save mode above 0 always writes";
 }
 
 TEST_F(ApplPreferencesTest, RestoreTakesOnlyAValidFile) {
@@ -176,7 +176,7 @@ TEST_F(ApplPreferencesTest, AFolderOrAForeignFileOfThatNameIsPassedOver) {
   store.Restore();
   EXPECT_EQ(store.GetData(), "");
   store.SetData("x");
-  EXPECT_EQ(store.Save(), 2);
+  EXPECT_EQ(store.Save(), ApplPreferences::kWritten);
   EXPECT_EQ(Read(File(kName + "_1")), "00x");
 
   if (!HasXattrs(File("probe"))) GTEST_SKIP() << "no user extended attributes here";
@@ -210,7 +210,7 @@ TEST_F(ApplPreferencesTest, AFailingWriteKeepsTheOldFile) {
   const int status = store.Save();
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, previous);
-  EXPECT_EQ(status, -4);
+  EXPECT_EQ(status, ApplPreferences::kNotSaved);
   EXPECT_EQ(Read(File()), "00old");
   EXPECT_EQ(Entries(), 1) << "no shadow is left behind";
 }
@@ -226,7 +226,7 @@ TEST_F(ApplPreferencesTest, AnUnwritableFolderKeepsTheOldFile) {
     ASSERT_TRUE(lock.Locked());
     status = store.Save();
   }
-  EXPECT_EQ(status, -4);
+  EXPECT_EQ(status, ApplPreferences::kNotSaved);
   EXPECT_EQ(Read(File()), "00old");
   EXPECT_EQ(Entries(), 1);
 }
@@ -263,7 +263,7 @@ TEST_F(ApplPreferencesTest, RestoreSurvivesRandomAndTruncatedFiles) {
     }
     if (round % 50 == 0) {
       s.SetData("saved" + std::to_string(round));
-      ASSERT_EQ(s.Save(), 2);
+      ASSERT_EQ(s.Save(), ApplPreferences::kWritten);
       ASSERT_EQ(Read(File()), "00saved" + std::to_string(round));
     }
   }
@@ -283,7 +283,7 @@ TEST_F(ApplPreferencesTest, ASaveWithNoPreferencesFolderReportsTheLoss) {
   platform::SetPreferencesFolder(blocker.Path());
   store.Restore();
   store.SetData("changed");
-  EXPECT_EQ(store.Save(), -4) << "unsaved changes must not be reported as saved";
+  EXPECT_EQ(store.Save(), ApplPreferences::kNotSaved) << "unsaved changes must not be reported as saved";
   EXPECT_EQ(Read(blocker), "x");
   EXPECT_TRUE(store.SaveTarget().IsNone()) << "no file was being replaced";
   EXPECT_EQ(store.LastFileSearch(), ApplPreferences::FileSearch::kNoFolder);
@@ -306,8 +306,10 @@ TEST_F(ApplPreferencesTest, WhenEveryNameIsTakenTheSaveSaysSo) {
     const char* target;  // nullptr: none
     ApplPreferences::FileSearch search;
   } cases[] = {
-      {"TheLastNameFree", 2, 2, "Skerrivanの設定_2", ApplPreferences::FileSearch::kDone},
-      {"EveryNameTaken", 3, -4, nullptr, ApplPreferences::FileSearch::kEveryNameTaken},
+      {"TheLastNameFree", 2, ApplPreferences::kWritten, "Skerrivanの設定_2",
+       ApplPreferences::FileSearch::kDone},
+      {"EveryNameTaken", 3, ApplPreferences::kNotSaved, nullptr,
+       ApplPreferences::FileSearch::kEveryNameTaken},
   };
   for (const auto& c : cases) {
     TempFolder prefs;
@@ -338,11 +340,11 @@ TEST_F(ApplPreferencesTest, TheSaveNamesTheFileItReplacedOrTriedTo) {
     const char* target;
     int status;
   } cases[] = {
-      {"Plain", false, false, false, "prefs/Skerrivanの設定", 2},
-      {"ClashName", true, false, false, "prefs/Skerrivanの設定_1", 2},
-      {"Linked", false, true, false, "dotfiles/real", 2},
-      {"ClashNameLocked", true, false, true, "prefs/Skerrivanの設定_1", -4},
-      {"LinkedLocked", false, true, true, "dotfiles/real", -4},
+      {"Plain", false, false, false, "prefs/Skerrivanの設定", ApplPreferences::kWritten},
+      {"ClashName", true, false, false, "prefs/Skerrivanの設定_1", ApplPreferences::kWritten},
+      {"Linked", false, true, false, "dotfiles/real", ApplPreferences::kWritten},
+      {"ClashNameLocked", true, false, true, "prefs/Skerrivanの設定_1", ApplPreferences::kNotSaved},
+      {"LinkedLocked", false, true, true, "dotfiles/real", ApplPreferences::kNotSaved},
   };
   if (!LockedFolder::PossibleHere()) return RunThisCaseWithoutFileOverride();
   for (const auto& c : cases) {
@@ -401,7 +403,7 @@ TEST_F(ApplPreferencesTest, AReplacedFileKeepsItsModeAndANewFileGetsTheDefault) 
     Store s;
     s.Restore();
     s.SetData("new");
-    ASSERT_EQ(s.Save(), 2) << c.what;
+    ASSERT_EQ(s.Save(), ApplPreferences::kWritten) << c.what;
     struct stat st {};
     ASSERT_EQ(::stat(file.Path().c_str(), &st), 0) << c.what;
     EXPECT_EQ(st.st_mode & 07777, c.expected) << c.what;
@@ -518,7 +520,7 @@ TEST_P(PreferenceFileTest, LinksAreKeptAndAnUnreadableFileIsNeverOverwritten) {
         << "gives the reason: " << said;
   }
 
-  if (c.saveStatus == 2) {
+  if (c.saveStatus == ApplPreferences::kWritten) {
     EXPECT_EQ(ReadBytes(FolderItem(tmp.Path() / c.newAt)), "00new");
     EXPECT_EQ(ReadBytes(file), "00new") << "the next run reads what was saved";
   } else {
@@ -539,7 +541,7 @@ TEST_P(PreferenceFileTest, LinksAreKeptAndAnUnreadableFileIsNeverOverwritten) {
   // left behind, and nothing was written anywhere else.
   std::set<std::string> inPrefs, inDotfiles;
   for (const auto& [name, to] : c.links) inPrefs.insert(name);
-  for (const char* at : {c.oldAt, c.saveStatus == 2 ? c.newAt : nullptr}) {
+  for (const char* at : {c.oldAt, c.saveStatus == ApplPreferences::kWritten ? c.newAt : nullptr}) {
     if (!at) continue;
     const std::filesystem::path rel(at);
     (rel.begin()->string() == "prefs" ? inPrefs : inDotfiles).insert(rel.filename().string());
@@ -550,79 +552,84 @@ TEST_P(PreferenceFileTest, LinksAreKeptAndAnUnreadableFileIsNeverOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreferenceFileTest,
-    ::testing::Values(
-        FileCase{"LinkedFile",
-                 {{"Skerrivanの設定", "../dotfiles/real"}},
-                 "dotfiles/real",
-                 Unreadable::kNo,
-                 "old",
-                 2,
-                 "dotfiles/real",
-                 true},
-        FileCase{"ChainOfLinks",
-                 {{"Skerrivanの設定", "middle"}, {"middle", "../dotfiles/real"}},
-                 "dotfiles/real",
-                 Unreadable::kNo,
-                 "old",
-                 2,
-                 "dotfiles/real",
-                 true},
-        FileCase{"DanglingLink",
-                 {{"Skerrivanの設定", "../dotfiles/real"}},
-                 nullptr,
-                 Unreadable::kNo,
-                 "",
-                 2,
-                 "dotfiles/real",
-                 true},
-        FileCase{"DanglingLinkIntoAMissingFolder",
-                 {{"Skerrivanの設定", "../nowhere/real"}},
-                 nullptr,
-                 Unreadable::kNo,
-                 "",
-                 2,
-                 "prefs/Skerrivanの設定",
-                 false},
-        FileCase{"LinkLoop",
-                 {{"Skerrivanの設定", "loop"}, {"loop", "Skerrivanの設定"}},
-                 nullptr,
-                 Unreadable::kNo,
-                 "",
-                 2,
-                 "prefs/Skerrivanの設定",
-                 false},
-        FileCase{
-            "UnreadableFile", {}, "prefs/Skerrivanの設定", Unreadable::kFileMode000, "", -5, nullptr, false},
-        FileCase{"UnreadableLinkedFile",
-                 {{"Skerrivanの設定", "../dotfiles/real"}},
-                 "dotfiles/real",
-                 Unreadable::kFileMode000,
-                 "",
-                 -5,
-                 nullptr,
-                 true},
-        FileCase{"LinkIntoAFolderThatCannotBeEntered",
-                 {{"Skerrivanの設定", "../dotfiles/real"}},
-                 "dotfiles/real",
-                 Unreadable::kFolderMode000,
-                 "",
-                 -5,
-                 nullptr,
-                 true},
-        FileCase{"ReadFailureAlsoForTheSuperuser",
-                 {},
-                 "prefs/Skerrivanの設定",
-                 Unreadable::kInjectedFailure,
-                 "",
-                 -5,
-                 nullptr,
-                 false},
-        FileCase{"ReadFailureThroughALink",
-                 {{"Skerrivanの設定", "../dotfiles/real"}},
-                 "dotfiles/real",
-                 Unreadable::kInjectedFailure,
-                 "",
-                 -5,
-                 nullptr,
-                 true}),
+    ::testing::Values(FileCase{"LinkedFile",
+                               {{"Skerrivanの設定", "../dotfiles/real"}},
+                               "dotfiles/real",
+                               Unreadable::kNo,
+                               "old",
+                               ApplPreferences::kWritten,
+                               "dotfiles/real",
+                               true},
+                      FileCase{"ChainOfLinks",
+                               {{"Skerrivanの設定", "middle"}, {"middle", "../dotfiles/real"}},
+                               "dotfiles/real",
+                               Unreadable::kNo,
+                               "old",
+                               ApplPreferences::kWritten,
+                               "dotfiles/real",
+                               true},
+                      FileCase{"DanglingLink",
+                               {{"Skerrivanの設定", "../dotfiles/real"}},
+                               nullptr,
+                               Unreadable::kNo,
+                               "",
+                               ApplPreferences::kWritten,
+                               "dotfiles/real",
+                               true},
+                      FileCase{"DanglingLinkIntoAMissingFolder",
+                               {{"Skerrivanの設定", "../nowhere/real"}},
+                               nullptr,
+                               Unreadable::kNo,
+                               "",
+                               ApplPreferences::kWritten,
+                               "prefs/Skerrivanの設定",
+                               false},
+                      FileCase{"LinkLoop",
+                               {{"Skerrivanの設定", "loop"}, {"loop", "Skerrivanの設定"}},
+                               nullptr,
+                               Unreadable::kNo,
+                               "",
+                               ApplPreferences::kWritten,
+                               "prefs/Skerrivanの設定",
+                               false},
+                      FileCase{"UnreadableFile",
+                               {},
+                               "prefs/Skerrivanの設定",
+                               Unreadable::kFileMode000,
+                               "",
+                               ApplPreferences::kFileUnreadable,
+                               nullptr,
+                               false},
+                      FileCase{"UnreadableLinkedFile",
+                               {{"Skerrivanの設定", "../dotfiles/real"}},
+                               "dotfiles/real",
+                               Unreadable::kFileMode000,
+                               "",
+                               ApplPreferences::kFileUnreadable,
+                               nullptr,
+                               true},
+                      FileCase{"LinkIntoAFolderThatCannotBeEntered",
+                               {{"Skerrivanの設定", "../dotfiles/real"}},
+                               "dotfiles/real",
+                               Unreadable::kFolderMode000,
+                               "",
+                               ApplPreferences::kFileUnreadable,
+                               nullptr,
+                               true},
+                      FileCase{"ReadFailureAlsoForTheSuperuser",
+                               {},
+                               "prefs/Skerrivanの設定",
+                               Unreadable::kInjectedFailure,
+                               "",
+                               ApplPreferences::kFileUnreadable,
+                               nullptr,
+                               false},
+                      FileCase{"ReadFailureThroughALink",
+                               {{"Skerrivanの設定", "../dotfiles/real"}},
+                               "dotfiles/real",
+                               Unreadable::kInjectedFailure,
+                               "",
+                               ApplPreferences::kFileUnreadable,
+                               nullptr,
+                               true}),
     CaseName);
