@@ -4,7 +4,8 @@
 // references hash the phase, the sub-phase and every object's status, the
 // level, the end status and the gift kind pick picture rows, a stage row's
 // gift kind is stored in the table dump, the window maps keys to the
-// commands, and a heading is a step of the 32-step compass.
+// commands, a heading is a step of the 32-step compass, and the shadow
+// filer's and the preference save's statuses keep the numbers they were given.
 #include <gtest/gtest.h>
 
 #include "engine/GameBhv.h"
@@ -18,7 +19,9 @@
 #include "engine/GameShell.h"
 #include "engine/Numeric.h"
 #include "engine/SoundPriority.h"
+#include "support/ApplPreferences.h"
 #include "support/PeriodicTimer.h"
+#include "support/ShadowFiler.h"
 
 namespace {
 
@@ -150,6 +153,20 @@ TEST(GameCodes, KeepTheValuesTheRecordsReferencesAndPicturesRelyOn) {
       SKR_CODE(PeriodicTimer::kTimerRunning, 1),
       SKR_CODE(PeriodicTimer::kThreadRunning, 2),
       SKR_CODE(PeriodicTimer::kSwitching, 9),
+
+      SKR_CODE(ShadowFiler::kShadowReady, 1),
+      SKR_CODE(ShadowFiler::kTargetIsFolder, 0),
+      SKR_CODE(ShadowFiler::kShadowWithoutRecords, -1),
+      SKR_CODE(ShadowFiler::kNoShadowFolder, -2),
+      SKR_CODE(ShadowFiler::kNoShadowName, -3),
+      SKR_CODE(ShadowFiler::kCommitted, 2),
+      SKR_CODE(ShadowFiler::kDiscarded, 3),
+      SKR_CODE(ShadowFiler::kCommitFailed, -4),
+
+      SKR_CODE(ApplPreferences::kWritten, 2),
+      SKR_CODE(ApplPreferences::kNothingToWrite, 0),
+      SKR_CODE(ApplPreferences::kNotSaved, -4),
+      SKR_CODE(ApplPreferences::kFileUnreadable, -5),
   };
   for (const CodeCase& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
 }
