@@ -9,9 +9,9 @@
 #include "support/SoundPlayer.h"
 
 void GameObjNeedle::EnemyStep() {
-  if (ItsStartStatus == 0) {
+  if (ItsStartStatus == kLeaving) {
     App()->ItsSoundPlayer->PushQueue(ObjArcherSound, sound_priority::kEvent);
-    ItsStartStatus = 1;
+    ItsStartStatus = kLeft;
   }
   ItsPictIndexX = 0;
   ItsPictIndexY = CurrentSpeedD % 16;

@@ -26,11 +26,16 @@ static_assert(std::size(kArcherKinds) == archer_kinds::kCount, "one row per kind
 
 // Sounds as it leaves (its first step); opposite headings share a row.
 class GameObjNeedle : public GameEnemyOf<kArcherKinds, archer_kinds::kNeedle> {
+ public:
+  // Its start status (ItsStartStatus).
+  static constexpr int kLeaving = 0;  // its next step is its first, and sounds
+  static constexpr int kLeft = 1;     // it has sounded
+
  protected:
-  void KindReset() override { ItsStartStatus = 0; }
+  void KindReset() override { ItsStartStatus = kLeaving; }
   void EnemyStep() override;
 
-  int ItsStartStatus = 0;
+  int ItsStartStatus = kLeaving;
 };
 
 class GameSlaveNeedle : public GameSlaveOf<GameObjNeedle, GameBhvAim> {};

@@ -14,7 +14,7 @@ void GameObjJaws::EnemyStep() {
   GameObjFighter* fighter = ItsGameField->RefObjFighter();
   const bool visible = fighter->IsFighterVisible();
   switch (ItsPhase) {
-    case 0:
+    case kArmedPhase:
       if (visible && GetDistance2(fighter) < kLungeReach2) {
         ItsDefense = 1000;
         CurrentSpeedR = 5.0;
@@ -25,13 +25,13 @@ void GameObjJaws::EnemyStep() {
     case 2:
       ++ItsPhase;
       break;
-    case 3:
+    case kSnapPhase:
       App()->ItsSoundPlayer->PushQueue(ObjJawsSound, sound_priority::kEvent);
       ItsDefense = kRow.defense;  // back to the table's defence 5 and speed 2.0
       CurrentSpeedR = kRow.speed;
-      ItsPhase = 4;
+      ItsPhase = kOpenPhase;
       break;
-    case 4:
+    case kOpenPhase:
       if (!visible || GetDistance2(fighter) > kOpenReach2) ItsPhase = 5;
       break;
     case 5:
@@ -39,10 +39,10 @@ void GameObjJaws::EnemyStep() {
       ++ItsPhase;
       break;
     default:
-      ItsPhase = 0;
+      ItsPhase = kArmedPhase;
       break;
   }
-  if (ItsPhase == 0) Steer(fighter, visible);
+  if (ItsPhase == kArmedPhase) Steer(fighter, visible);
   ItsPictIndexX = 4 - std::abs(ItsPhase - 4);
   ItsPictIndexY = CurrentSpeedD;
 }
@@ -62,14 +62,14 @@ void GameObjJaws::Steer(GameObj* fighter, bool visible) {
 
 void GameObjEdgeWheel::KindReset() {
   GameAnimatedOf::KindReset();
-  ItsEdgeMode = 0;
+  ItsEdgeMode = kEdgeShrinking;
   ItsEdgePhase = 0;
 }
 
 void GameObjEdgeWheel::EnemyStep() {
   GameObjFighter* fighter = ItsGameField->RefObjFighter();
-  ItsEdgeMode = fighter->IsFighterVisible() && GetDistance2(fighter) < kNear2 ? 1 : 0;
-  if (ItsEdgeMode == 1) {
+  ItsEdgeMode = fighter->IsFighterVisible() && GetDistance2(fighter) < kNear2 ? kEdgeGrowing : kEdgeShrinking;
+  if (ItsEdgeMode == kEdgeGrowing) {
     if (ItsEdgePhase < kFullEdge) ++ItsEdgePhase;
   } else if (ItsEdgePhase > 0) {
     --ItsEdgePhase;

@@ -28,14 +28,18 @@ class GameObjJaws : public GameEnemyOf<kJawsEdgeWheelKinds, jaws_kinds::kJaws> {
   static constexpr double kLungeReach2 = 2000.0;
   static constexpr double kOpenReach2 = 3000.0;
   static constexpr int kHeld = 1000;  // a turn period the base never reaches
+  // Its phase's modes; the others count the lunge and the closing on.
+  static constexpr int kArmedPhase = 0;
+  static constexpr int kSnapPhase = 3;
+  static constexpr int kOpenPhase = 4;
 
   int Phase() const { return ItsPhase; }
 
  protected:
-  void KindReset() override { ItsPhase = 0; }
+  void KindReset() override { ItsPhase = kArmedPhase; }
   void EnemyStep() override;
 
-  int ItsPhase = 0;
+  int ItsPhase = kArmedPhase;
 
  private:
   void Steer(GameObj* fighter, bool visible);
@@ -47,6 +51,9 @@ class GameObjEdgeWheel : public GameAnimatedOf<kJawsEdgeWheelKinds, jaws_kinds::
  public:
   static constexpr double kNear2 = 6400.0;
   static constexpr int kFullEdge = 14;
+  // Its edge mode (ItsEdgeMode), as the last step found the fighter.
+  static constexpr int kEdgeShrinking = 0;  // hidden or not within 80 pixels
+  static constexpr int kEdgeGrowing = 1;    // visible and within 80 pixels
 
   int EdgeMode() const { return ItsEdgeMode; }
   int EdgePhase() const { return ItsEdgePhase; }
@@ -55,6 +62,6 @@ class GameObjEdgeWheel : public GameAnimatedOf<kJawsEdgeWheelKinds, jaws_kinds::
   void KindReset() override;
   void EnemyStep() override;
 
-  int ItsEdgeMode = 0;
+  int ItsEdgeMode = kEdgeShrinking;
   int ItsEdgePhase = 0;
 };

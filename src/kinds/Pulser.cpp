@@ -15,18 +15,18 @@ constexpr int kRows = 4;
 }  // namespace
 
 void GameObjPulseField::KindReset() {
-  ItsPhase = 0;
+  ItsPhase = kThrown;
   const double r = Rnd();
   ItsPictIndexY = static_cast<int>(std::floor(r * 100.0)) % kRows;
 }
 
 void GameObjPulseField::EnemyStep() {
-  if (ItsPhase == 0) {
+  if (ItsPhase == kThrown) {
     ItsPictIndexX = 0;
-    ItsPhase = 1;
-  } else if (ItsPhase == 1) {
+    ItsPhase = kFirstShown;
+  } else if (ItsPhase == kFirstShown) {
     ItsPictIndexX = 1;
-    ItsPhase = 2;
+    ItsPhase = kSecondShown;
   } else {
     ItsStatus = kObjDead;  // gone by itself: no score, no gift, no explosion
   }

@@ -26,13 +26,18 @@ static_assert(std::size(kPulserKinds) == pulser_kinds::kCount, "one row per kind
 // Column 0, then 1, then gone; a random row that moves on at every step.
 class GameObjPulseField : public GameEnemyOf<kPulserKinds, pulser_kinds::kPulseField> {
  public:
+  // Its life (ItsPhase), one stage a step.
+  static constexpr int kThrown = 0;       // not yet shown: its first step shows column 0
+  static constexpr int kFirstShown = 1;   // column 0 shown: the next step shows column 1
+  static constexpr int kSecondShown = 2;  // column 1 shown: the next step ends it
+
   int Phase() const { return ItsPhase; }
 
  protected:
   void KindReset() override;
   void EnemyStep() override;
 
-  int ItsPhase = 0;
+  int ItsPhase = kThrown;
 };
 
 class GameSlavePulseField : public GameSlaveOf<GameObjPulseField, GameBhvChaseS> {};

@@ -60,16 +60,15 @@ constexpr Blast kBlast[GameObjMine::kLastPhase + 1] = {
 // clang-format on
 static_assert(std::size(kBlast) == GameObjMine::kLastPhase + 1);
 
-constexpr int kArmedPhase = 1;
 constexpr int kBlastSoundPhase = 2;
 constexpr int kArmedDefense = 1000;
 
 }  // namespace
 
 void GameObjHedgehog::EnemyStep() {
-  if (ItsPhase == 0) {
+  if (ItsPhase == kAsleepPhase) {
     GameObjFighter* fighter = ItsGameField->RefObjFighter();
-    if (fighter->IsFighterVisible() && GetDistance2(fighter) < kWakeDistance2) ItsPhase = 1;
+    if (fighter->IsFighterVisible() && GetDistance2(fighter) < kWakeDistance2) ItsPhase = kWokenPhase;
   } else {
     ItsPhase = (ItsPhase + 1) % kCycle;
   }
@@ -85,7 +84,7 @@ void GameObjHedgehog::EnemyStep() {
 }
 
 void GameObjMine::EnemyStep() {
-  if (ItsPhase == 0) {
+  if (ItsPhase == kAsleepPhase) {
     GameObjFighter* fighter = ItsGameField->RefObjFighter();
     if (fighter->IsFighterVisible() && GetDistance2(fighter) < kWakeDistance2) ItsPhase = kArmedPhase;
   } else {

@@ -25,14 +25,17 @@ class GameObjHedgehog : public GameEnemyOf<kSleeperKinds, sleeper_kind::kHedgeho
  public:
   static constexpr double kWakeDistance2 = 1600.0;
   static constexpr int kCycle = 16;
+  // Its phase's modes; the phases after kWokenPhase count the cycle on.
+  static constexpr int kAsleepPhase = 0;  // looks for the fighter
+  static constexpr int kWokenPhase = 1;   // the cycle's first phase
 
   int Phase() const { return ItsPhase; }
 
  protected:
-  void KindReset() override { ItsPhase = 0; }
+  void KindReset() override { ItsPhase = kAsleepPhase; }
   void EnemyStep() override;
 
-  int ItsPhase = 0;
+  int ItsPhase = kAsleepPhase;
 };
 
 // Sleeps until the visible fighter comes within 60 pixels, then blows up
@@ -40,13 +43,16 @@ class GameObjHedgehog : public GameEnemyOf<kSleeperKinds, sleeper_kind::kHedgeho
 class GameObjMine : public GameEnemyOf<kSleeperKinds, sleeper_kind::kMine> {
  public:
   static constexpr double kWakeDistance2 = 3600.0;
+  // Its phase's modes; the phases after kArmedPhase count the blast on.
+  static constexpr int kAsleepPhase = 0;  // looks for the fighter
+  static constexpr int kArmedPhase = 1;   // woken: the step in this phase arms it
   static constexpr int kLastPhase = 9;
 
   int Phase() const { return ItsPhase; }
 
  protected:
-  void KindReset() override { ItsPhase = 0; }
+  void KindReset() override { ItsPhase = kAsleepPhase; }
   void EnemyStep() override;
 
-  int ItsPhase = 0;
+  int ItsPhase = kAsleepPhase;
 };

@@ -8,9 +8,9 @@
 #include "support/SoundPlayer.h"
 
 void GameObjBolt::EnemyStep() {
-  if (ItsStartStatus == 0) {
+  if (ItsStartStatus == kLeaving) {
     App()->ItsSoundPlayer->PushQueue(ObjThornSound, sound_priority::kEvent);
-    ItsStartStatus = 1;
+    ItsStartStatus = kLeft;
   }
   ItsPictIndexX = 0;
   ItsPictIndexY = CurrentSpeedD;

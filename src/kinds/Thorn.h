@@ -27,11 +27,16 @@ static_assert(std::size(kThornKinds) == thorn_kinds::kCount, "one row per kind o
 
 // Sounds as it leaves (its first step); its row is its heading.
 class GameObjBolt : public GameEnemyOf<kThornKinds, thorn_kinds::kBolt> {
+ public:
+  // Its start status (ItsStartStatus).
+  static constexpr int kLeaving = 0;  // its next step is its first, and sounds
+  static constexpr int kLeft = 1;     // it has sounded
+
  protected:
-  void KindReset() override { ItsStartStatus = 0; }
+  void KindReset() override { ItsStartStatus = kLeaving; }
   void EnemyStep() override;
 
-  int ItsStartStatus = 0;
+  int ItsStartStatus = kLeaving;
 };
 
 class GameSlaveBolt : public GameSlaveOf<GameObjBolt, GameBhvAim> {};

@@ -21,7 +21,7 @@ TEST(Jaws, LungesThreeStepsAtTheNearFighterSnapsStaysOpenAndClosesAfterItLeaves)
   ASSERT_TRUE(play.Start(200, 200));
   auto& jaws = play.Obj<GameObjJaws>(0);
   ASSERT_TRUE(play.StepUntilActive(jaws));
-  ASSERT_TRUE(play.StepUntil([&] { return jaws.Phase() != 0; }, 100)) << "the lunge";
+  ASSERT_TRUE(play.StepUntil([&] { return jaws.Phase() != GameObjJaws::kArmedPhase; }, 100)) << "the lunge";
   EXPECT_EQ(jaws.Phase(), 1);
   EXPECT_LT(jaws.GetDistance2(&play.Fighter()), GameObjJaws::kLungeReach2);
   EXPECT_EQ(jaws.Defense(), 1000);
@@ -29,7 +29,7 @@ TEST(Jaws, LungesThreeStepsAtTheNearFighterSnapsStaysOpenAndClosesAfterItLeaves)
   const int heading = jaws.SpeedD();
   EXPECT_EQ(jaws.PictIndexY(), heading) << "its row is its heading";
 
-  const std::vector<int> phases = {2, 3, 4};
+  const std::vector<int> phases = {2, GameObjJaws::kSnapPhase, GameObjJaws::kOpenPhase};
   const std::vector<int> columns = {2, 3, 4};
   for (size_t i = 0; i < phases.size(); ++i) {
     const double x = jaws.PosX(), y = jaws.PosY();
@@ -46,14 +46,14 @@ TEST(Jaws, LungesThreeStepsAtTheNearFighterSnapsStaysOpenAndClosesAfterItLeaves)
 
   play.PinFighter(NextCentreX(jaws), NextCentreY(jaws) + 20);
   play.Step(3);
-  EXPECT_EQ(jaws.Phase(), 4) << "open while the fighter stays near";
+  EXPECT_EQ(jaws.Phase(), GameObjJaws::kOpenPhase) << "open while the fighter stays near";
   play.PinFighter(60, 60);
   const std::vector<int> closing = {3, 2, 1, 0};
   for (int column : closing) {
     play.Step();
     EXPECT_EQ(jaws.PictIndexX(), column);
   }
-  EXPECT_EQ(jaws.Phase(), 0) << "armed again";
+  EXPECT_EQ(jaws.Phase(), GameObjJaws::kArmedPhase) << "armed again";
   EXPECT_EQ(play.CountSounds(ObjJawsSound), 1) << "once per lunge";
 }
 
@@ -95,7 +95,7 @@ TEST(EdgeWheel, GrowsItsEdgeWhileTheFighterIsNearAndRetractsItWhenTheFighterHide
     play.PinFighter(NextCentreX(wheel), NextCentreY(wheel) + 40);
     play.Step();
     const int edge = std::min(k - 1, 14);
-    EXPECT_EQ(wheel.EdgeMode(), 1);
+    EXPECT_EQ(wheel.EdgeMode(), GameObjEdgeWheel::kEdgeGrowing);
     EXPECT_EQ(wheel.EdgePhase(), edge) << "step " << k;
     EXPECT_DOUBLE_EQ(wheel.RefBoundOut(), edge / 3 + 10) << "step " << k;
     EXPECT_DOUBLE_EQ(wheel.RefBoundIn(), 10.0);
@@ -115,7 +115,7 @@ TEST(EdgeWheel, GrowsItsEdgeWhileTheFighterIsNearAndRetractsItWhenTheFighterHide
 
   play.PinFighter(NextCentreX(wheel), NextCentreY(wheel) + 81);  // just beyond 80 pixels
   play.Step();
-  EXPECT_EQ(wheel.EdgeMode(), 0);
+  EXPECT_EQ(wheel.EdgeMode(), GameObjEdgeWheel::kEdgeShrinking);
   EXPECT_EQ(wheel.EdgePhase(), 0);
 }
 

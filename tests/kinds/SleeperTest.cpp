@@ -66,12 +66,12 @@ int CountPushed(const testkinds::RecordingPlayer& p, const SoundPtr& s) {
 TEST_F(Sleeper, TheHedgehogWakesOnlyInsideForty) {
   auto atForty = Launch<GameObjHedgehog>(40, 0);  // 1600 exactly
   atForty->GameStep();
-  EXPECT_EQ(atForty->Phase(), 0);
+  EXPECT_EQ(atForty->Phase(), GameObjHedgehog::kAsleepPhase);
   EXPECT_EQ(atForty->PictIndexX(), 0);
 
   auto inside = Launch<GameObjHedgehog>(39, 8);  // 1585
   inside->GameStep();
-  EXPECT_EQ(inside->Phase(), 1) << "woken in the same step";
+  EXPECT_EQ(inside->Phase(), GameObjHedgehog::kWokenPhase) << "woken in the same step";
   EXPECT_EQ(inside->PictIndexX(), 1);
   EXPECT_DOUBLE_EQ(inside->RefBoundOut(), 8.0);
   EXPECT_DOUBLE_EQ(inside->RefBoundIn(), 8.0);
@@ -125,10 +125,10 @@ TEST_F(Sleeper, TheHedgehogRunsItsSpikeCycleAndWakesAgainAfterOneStepAsleep) {
 TEST_F(Sleeper, TheMineWakesOnlyInsideSixty) {
   auto atSixty = Launch<GameObjMine>(0, 60);  // 3600 exactly
   atSixty->GameStep();
-  EXPECT_EQ(atSixty->Phase(), 0);
+  EXPECT_EQ(atSixty->Phase(), GameObjMine::kAsleepPhase);
   auto inside = Launch<GameObjMine>(59, 10);  // 3581
   inside->GameStep();
-  EXPECT_EQ(inside->Phase(), 1);
+  EXPECT_EQ(inside->Phase(), GameObjMine::kArmedPhase);
   EXPECT_EQ(inside->PictIndexX(), 1);
 }
 
@@ -209,8 +209,8 @@ TEST(SleeperUnseen, NeitherWakesWhileTheFighterIsNotInPlay) {
     hedgehog->GameStep();
     mine->GameStep();
   }
-  EXPECT_EQ(hedgehog->Phase(), 0);
-  EXPECT_EQ(mine->Phase(), 0);
+  EXPECT_EQ(hedgehog->Phase(), GameObjHedgehog::kAsleepPhase);
+  EXPECT_EQ(mine->Phase(), GameObjMine::kAsleepPhase);
 }
 
 }  // namespace
