@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/GameCodes.h"
 #include "engine/GameObj.h"
 #include "support/OffscreenCanvas.h"
 
@@ -190,7 +191,8 @@ class GameField : public OffscreenCanvas {
   int PanelInfoGift = 0;
   GameScoreView* ItsGameScore = nullptr;  // the window's control, not owned
   std::unique_ptr<GameSelector> ItsGameSelector;
-  int ItsOpeningMode = 0;  // the title sub-phase the logo leads to: kOpening or kSelector
+  // The title sub-phase the logo leads to: kOpening or kSelector.
+  int ItsOpeningMode = TitleSubPhaseCode::kOpening;
   int ItsDifficultyLevel = 0;
   bool GameLuckyMode = false;
   PicturePtr ItsFadeMask;

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/GameCodes.h"
 #include "engine/GameObj.h"
 #include "support/KeySlots.h"
 
@@ -68,7 +69,7 @@ class GameObjFighter : public GameObj {
   int ItsPhase = 0;
   int BeamWait = 0;
   int ItsMaxLife = 0;
-  int ItsShieldType = 0;
+  int ItsShieldType = GiftTypeCode::kNoShield;
   int ItsShieldRemain = 0;
   int ItsShieldBase = 0;
   int ItsRepairGift = 0;
