@@ -132,7 +132,9 @@ TEST_F(StatusStrip, LoadGaugeDrawsItsLineByValueAndSign) {
 }
 
 // The gauge's display status names the LoadPict band it shows, by its row.
-TEST(LoadGaugeCodes, TheDisplayStatusIsTheRowOfTheBandShown) {
+class LoadGaugeCodes : public StatusStrip {};
+
+TEST_F(LoadGaugeCodes, TheDisplayStatusIsTheRowOfTheBandShown) {
   struct Case {
     const char* name;
     int value;
@@ -142,6 +144,31 @@ TEST(LoadGaugeCodes, TheDisplayStatusIsTheRowOfTheBandShown) {
                         {"kHiddenBand", GameLoad::kHiddenBand, 0},
                         {"kGaugeBand", GameLoad::kGaugeBand, 1}};
   for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
+
+  GameLoad load;
+  EXPECT_EQ(load.RefDisplayStatus(), GameLoad::kNone);
+  EXPECT_FALSE(load.RefOffscreenPicture()) << "kNone: no canvas, nothing drawn yet";
+  OpenCanvas(load, 50, 20);
+  // Each band is a 20-pixel row of LoadPict; the gauge's value 0 draws no line
+  // over its band.
+  constexpr int kBandHeight = 20;
+  auto none = [](int, int) { return false; };
+  struct Shown {
+    const char* what;
+    bool enable;
+    int status;
+  };
+  for (const Shown& s :
+       {Shown{"opened, off", false, GameLoad::kHiddenBand}, Shown{"on", true, GameLoad::kGaugeBand},
+        Shown{"off again", false, GameLoad::kHiddenBand}}) {
+    load.SetEnable(s.enable);
+    ASSERT_EQ(load.RefDisplayStatus(), s.status) << s.what;
+    EXPECT_EQ(CountDifferences(load, LoadPict(), 0, load.RefDisplayStatus() * kBandHeight, none), 0)
+        << s.what << ": the canvas is row " << load.RefDisplayStatus();
+    const int otherRow = GameLoad::kGaugeBand - load.RefDisplayStatus();  // the other of rows 0 and 1
+    EXPECT_GT(CountDifferences(load, LoadPict(), 0, otherRow * kBandHeight, none), 0)
+        << s.what << ": and not row " << otherRow;
+  }
 }
 
 TEST_F(StatusStrip, HiddenLoadGaugeIgnoresValues) {
