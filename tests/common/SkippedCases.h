@@ -19,6 +19,10 @@
 
 namespace skipped_cases {
 
+// The test main's exit when every case it ran was skipped: ctest's
+// SKIP_RETURN_CODE (GTestSuites.cmake).
+inline constexpr int kAllSkippedExit = 77;
+
 inline std::filesystem::path Folder() {
   if (const char* dir = std::getenv("SKR_SKIPPED_DIR"); dir && *dir) return dir;
 #ifdef SKR_DEFAULT_SKIPPED_DIR

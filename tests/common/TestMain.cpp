@@ -24,7 +24,6 @@ using TestApplication = QApplication;
 namespace {
 
 constexpr std::uint64_t kTestSeed = 12345;
-constexpr int kAllSkipped = 77;
 
 class SeedEachTest : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { platform::SeedRandom(kTestSeed); }
@@ -44,6 +43,7 @@ int main(int argc, char** argv) {
   if (!skipFile.empty()) unit.listeners().Append(new skipped_cases::RecordSkips(skipFile));
   const int status = RUN_ALL_TESTS();
   // A run whose every case was skipped tells ctest so (SKIP_RETURN_CODE).
-  if (status == 0 && unit.successful_test_count() == 0 && unit.skipped_test_count() > 0) return kAllSkipped;
+  if (status == 0 && unit.successful_test_count() == 0 && unit.skipped_test_count() > 0)
+    return skipped_cases::kAllSkippedExit;
   return status;
 }

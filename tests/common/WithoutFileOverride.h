@@ -41,7 +41,6 @@ namespace without_file_override {
 inline constexpr char kChildMark[] = "SKR_CASE_WITHOUT_FILE_OVERRIDE";
 // The child's exit when the capabilities could not be dropped (no CAP_SETPCAP).
 inline constexpr int kCannotDrop = 125;
-inline constexpr int kAllSkipped = 77;  // the test main's exit when its one case skipped
 
 inline std::string Joined(const std::vector<std::string>& reasons) {
   std::string joined;
@@ -90,7 +89,7 @@ inline void RunThisCaseWithoutFileOverride() {
     GTEST_SKIP() << "file modes do not bind the superuser, and no child without CAP_DAC_OVERRIDE and "
                     "CAP_DAC_READ_SEARCH could be made here (dropping them needs CAP_SETPCAP)";
   }
-  if (code == kAllSkipped) {
+  if (code == skipped_cases::kAllSkippedExit) {  // its one case
     GTEST_SKIP() << "skipped in a child without CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH: "
                  << Joined(skipped_cases::ReasonsIn(records.Path()));
   }
