@@ -6,10 +6,10 @@
 #   FailingSuite: a failing and a skipped case -> fails, its skip is named.
 #   ChildSuite: under the superuser, its case runs in a child without the file
 #     override, whose failure is the case's.
-# Usage: skipped_summary_test.sh <skipped_fixture> <source root>
+# Usage: skipped_summary_test.sh <test_main_fixture> <source root>
 set -uo pipefail
-fixture="${1:?usage: skipped_summary_test.sh <skipped_fixture> <source root>}"
-root="${2:?usage: skipped_summary_test.sh <skipped_fixture> <source root>}"
+fixture="${1:?usage: skipped_summary_test.sh <test_main_fixture> <source root>}"
+root="${2:?usage: skipped_summary_test.sh <test_main_fixture> <source root>}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failed=0
