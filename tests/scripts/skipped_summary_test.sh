@@ -38,7 +38,7 @@ grep -qE 'fixture:FailingSuite \.+\*+Failed' "$work/ctest.txt" || fail "FailingS
 grep -qE 'fixture:ChildSuite \.+\*+Failed' "$work/ctest.txt" || fail "ChildSuite did not fail"
 expect "$work/ctest.txt" "the fixture's failure where file modes bind"
 if [ "$(id -u)" -eq 0 ]; then
-  expect "$work/ctest.txt" "in a child without CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH, ChildSuite.FailsWhereFileModesBind exited with 1"
+  expect "$work/ctest.txt" "in a child without CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH, ChildSuite.FailsWhereFileModesBind failed (it exited with 1)"
 fi
 
 "$root/scripts/skipped" "$work" "the fixture" >"$work/summary.txt"
