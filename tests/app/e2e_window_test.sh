@@ -24,15 +24,15 @@ set -uo pipefail
 game="${1:?usage: e2e_window_test.sh <skerrivan binary> [folder]}"
 parent="${2:-${TMPDIR:-/tmp}}"
 
-# A skip is recorded for scripts/skipped, beside the cases the test programs
-# skipped (tests/common/SkippedCases.h).
+# The run leaves a record for scripts/skipped, beside those of the test
+# programs (tests/common/SkippedCases.h): empty, or the reason it skipped.
 skip_record="${SKR_SKIPPED_DIR:+$SKR_SKIPPED_DIR/app_e2e_window.txt}"
-[ -z "$skip_record" ] || rm -f "$skip_record"
+if [ -n "$skip_record" ]; then
+  mkdir -p "$SKR_SKIPPED_DIR" && : >"$skip_record"
+fi
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "SKIP: Xvfb is not installed"
-  if [ -n "$skip_record" ]; then
-    mkdir -p "$SKR_SKIPPED_DIR" && printf 'app_e2e_window\tXvfb is not installed\n' >"$skip_record"
-  fi
+  [ -z "$skip_record" ] || printf '(the test)\tXvfb is not installed\n' >"$skip_record"
   exit 77
 fi
 for tool in xdotool import convert; do

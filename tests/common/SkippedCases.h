@@ -6,6 +6,8 @@
 // (SKR_DEFAULT_SKIPPED_DIR, given by tests/CMakeLists.txt). A program run
 // writes one file, named after the program and the part of it the run covers
 // (its filter and its shard), so that running the same part again replaces it.
+// The file is made when the run starts, empty if nothing is skipped, so that
+// scripts/skipped can tell a run that skipped nothing from no run at all.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,9 +53,11 @@ class RecordSkips : public testing::EmptyTestEventListener {
  public:
   explicit RecordSkips(std::filesystem::path file) : file_(std::move(file)) {}
 
+  // Replaces what an earlier run of this part skipped with an empty record.
   void OnTestProgramStart(const testing::UnitTest&) override {
     std::error_code ec;
-    std::filesystem::remove(file_, ec);  // what an earlier run of this part skipped
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    std::ofstream(file_, std::ios::trunc);
   }
 
   // The names come from the start events: gtest holds its lock while it
@@ -77,8 +81,6 @@ class RecordSkips : public testing::EmptyTestEventListener {
       if (c == '\n' || c == '\t') c = ' ';
     }
     if (reason.empty()) reason = "no reason given";
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
     std::ofstream(file_, std::ios::app) << name_ << '\t' << reason << '\n';
   }
 
