@@ -28,9 +28,19 @@ skr_install_deps() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# skr_build <build-dir> [cmake options...]
+# The settings of build/, which scripts/run and scripts/test share, so that
+# what scripts/run built for the game is not built again for the tests:
+# warnings as errors, no debug information (-g only costs build time here;
+# the code is a RelWithDebInfo build's), and one ctest test per test suite.
+SKR_BUILD_OPTIONS=(
+  -DSKR_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+  -DSKR_TESTS_BY_SUITE=ON
+)
+
+# skr_build <build-dir> <target> [cmake options...]: configures the folder and
+# builds the target ("all" for everything) with what it needs.
 skr_build() {
-  local dir="$1"; shift
+  local dir="$1" target="$2"; shift 2
   cmake -S "$SKR_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$(nproc)" --target "$target"
 }
