@@ -45,17 +45,25 @@ namespace without_file_override {
 inline constexpr unsigned kFileOverrides[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
 inline constexpr const char* kFileOverrideNames[] = {"CAP_DAC_OVERRIDE", "CAP_DAC_READ_SEARCH"};
 
+// This process's capability sets, read from and written to the kernel.
 struct Capabilities {
   __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
 
+  bool Read() { return Call(SYS_capget); }
+  bool Write() { return Call(SYS_capset); }
   bool Effective(unsigned cap) const { return (sets[CAP_TO_INDEX(cap)].effective & CAP_TO_MASK(cap)) != 0; }
+
+ private:
+  bool Call(long number) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(number, &header, sets) == 0;
+  }
 };
 
 // This process's capability sets; none where the kernel does not tell them.
 inline std::optional<Capabilities> OwnCapabilities() {
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   Capabilities caps;
-  if (::syscall(SYS_capget, &header, caps.sets) != 0) return std::nullopt;
+  if (!caps.Read()) return std::nullopt;
   return caps;
 }
 
@@ -105,11 +113,10 @@ namespace without_file_override {
 // permitted set after exec is its inheritable set joined with its bounding
 // set (and the ambient set), so the two leave all three.
 inline bool DropFileOverridesForExec() {
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
-  if (::syscall(SYS_capget, &header, sets) != 0) return false;
-  for (unsigned cap : kFileOverrides) sets[CAP_TO_INDEX(cap)].inheritable &= ~CAP_TO_MASK(cap);
-  if (::syscall(SYS_capset, &header, sets) != 0) return false;
+  Capabilities caps;
+  if (!caps.Read()) return false;
+  for (unsigned cap : kFileOverrides) caps.sets[CAP_TO_INDEX(cap)].inheritable &= ~CAP_TO_MASK(cap);
+  if (!caps.Write()) return false;
   for (unsigned cap : kFileOverrides) {
     // EINVAL: a kernel without ambient capabilities, so none to lower.
     if (::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_LOWER, cap, 0, 0) != 0 && errno != EINVAL) return false;
@@ -154,7 +161,7 @@ inline Result ResultIn(const std::filesystem::path& report, const std::string& s
     return {Outcome::kNoResult, "wrote a result that is not a JSON report"};
   bool failures = false;
   std::vector<QJsonObject> ours;
-  std::vector<std::string> others;
+  std::string other;  // the first case run besides this one
   for (const QJsonValue suiteEntry : document.object().value(QLatin1String("testsuites")).toArray()) {
     const QString suiteName = suiteEntry.toObject().value(QLatin1String("name")).toString();
     for (const QJsonValue caseEntry : suiteEntry.toObject().value(QLatin1String("testsuite")).toArray()) {
@@ -164,11 +171,11 @@ inline Result ResultIn(const std::filesystem::path& report, const std::string& s
       if (suiteName.toStdString() == suite && caseName.toStdString() == name)
         ours.push_back(c);
       else if (c.value(QLatin1String("status")).toString() == QLatin1String("RUN"))
-        others.push_back((suiteName + u'.' + caseName).toStdString());
+        other = other.empty() ? (suiteName + u'.' + caseName).toStdString() : other;
     }
   }
   if (failures) return {Outcome::kFailed, {}};
-  if (!others.empty()) return {Outcome::kNoResult, "ran other cases too (" + others.front() + ")"};
+  if (!other.empty()) return {Outcome::kNoResult, "ran other cases too (" + other + ")"};
   if (ours.size() != 1 || ours.front().value(QLatin1String("status")).toString() != QLatin1String("RUN"))
     return {Outcome::kNoResult, "did not report this case as run"};
   const QString result = ours.front().value(QLatin1String("result")).toString();

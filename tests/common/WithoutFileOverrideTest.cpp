@@ -10,6 +10,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -85,7 +86,7 @@ const char* CaseOf(Ends ends) {
 // Runs a program under the row's wrapper with none of this process's GTEST_
 // variables (this suite may run in shards) and the given ones.
 ProgramRun RunUnder(const Row& row, const char* program, const std::vector<std::string>& args,
-                    std::vector<std::string> env) {
+                    const std::vector<std::string>& env) {
   std::vector<std::string> changes;
   for (const QString& name : QProcessEnvironment::systemEnvironment().keys()) {
     if (name.startsWith(QLatin1String("GTEST_"))) changes.push_back(name.toStdString());
@@ -172,7 +173,8 @@ TEST_P(ChildVerdict, EndsAsTheProbeSays) {
     }
   }
   // A report the parent was asked for is still written, with this case in it.
-  if (std::filesystem::exists(here.Path() / "report.xml") || row.name.rfind("GtestOutputXml", 0) == 0) {
+  if (std::any_of(row.env.begin(), row.env.end(),
+                  [](const std::string& e) { return e.rfind("GTEST_OUTPUT=", 0) == 0; })) {
     const std::string xml = Contents(here.Path() / "report.xml");
     EXPECT_NE(xml.find("name=\"" + name.substr(name.find('.') + 1) + "\""), std::string::npos) << xml;
   }
